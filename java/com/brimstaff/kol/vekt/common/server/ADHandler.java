@@ -1,0 +1,959 @@
+package com.brimstaff.kol.vekt.common.server;
+
+import com.brimstaff.kol.vekt.common.server.model.DirectoryObject;
+import com.brimstaff.kol.vekt.common.server.model.NativeListener;
+import com.brimstaff.kol.vekt.common.server.replication.NativeLingeringObjectDetails;
+import java.util.ArrayList;
+import java.util.Properties;
+import java.util.logging.Level;
+import java.util.logging.Logger;
+
+/**
+ * The natives for directory, file-server and domain-controller work, and the library's way into the log.
+ *
+ * <p>Call {@link #InitializeClassIDs} once; after that any number of threads may call natives at once. A native works
+ * on the calling thread and throws nothing of its own: {@code connection} names the domain, its controllers and the
+ * account, rows go to {@code listener}, and failures go to {@code errors}.
+ */
+public class ADHandler {
+  /** Receives the library's lines: the course of an operation at FINE, its details at FINER and FINEST. */
+  public static final Logger nativeLogger = Logger.getLogger("vekt.native");
+
+  /** Receives the lines of object management. */
+  public static final Logger managementLogger = Logger.getLogger("vekt.native.management");
+
+  /** Receives the lines of permission changes and file-server work. */
+  public static final Logger delegationLogger = Logger.getLogger("vekt.native.delegation");
+
+  static { loadLibrary(); }
+
+  static void loadLibrary() { System.loadLibrary("vekt_native"); }
+
+  public static void log(int level, String text) { nativeLogger.log(loggingLevel(level), text); }
+
+  public static void pelvanlog(int level, String text) { managementLogger.log(loggingLevel(level), text); }
+
+  public static void deleglog(int level, String text) { delegationLogger.log(loggingLevel(level), text); }
+
+  public static boolean isdebugLogLevel() { return nativeLogger.isLoggable(Level.FINEST); }
+
+  private static Level loggingLevel(int level) {
+    return level <= 1 ? Level.FINE : level == 2 ? Level.FINER : Level.FINEST;
+  }
+
+  // ---- Library set-up and basic user reports ----
+
+  /** Looks up the classes that the library calls back into. Must precede every other native. */
+  public native void InitializeClassIDs();
+
+  /** Releases what {@link #InitializeClassIDs} holds. No other native may be running. */
+  public native void CleanupClassIDs();
+
+  /** Reports every user under the container. */
+  public native void GetUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reports the users whose account is not disabled. */
+  public native void GetEnabledAccounts(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reports the users who are expressly allowed to dial in. */
+  public native void GetDialInAccessAllowedUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reports the users who are expressly forbidden to dial in. */
+  public native void GetDialInAccessDeniedUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reports the users whose only group is Domain Users. */
+  public native void GetUsersOfDomainUsersGroupOnly(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reports the objects that match an LDAP filter, which is used as given. */
+  public native void GetUsersWithFilter(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
+
+  /** Runs the photo report, on an LDAP filter that is used as given. */
+  public native void GetUsersWithPhoto(Properties connection, String container, ArrayList<?> attributes, String filter,
+      NativeListener listener, NativeError errors);
+
+  // ---- Single objects, the session and credential checks ----
+
+  /** Returns all members of a group, however many, with those whose primary group it is. */
+  public native ArrayList<?> GetMoreMembers(Properties connection, String group, NativeError errors);
+
+  /** Reads attributes of one object, with the objects that it refers to resolved to names. */
+  public native Properties GetObjectProperties(
+      Properties connection, String distinguishedName, ArrayList<?> attributes, NativeError errors);
+
+  /** Reads attributes of one object; its groups are also sought in {@code forests}, which may be null. */
+  public native Properties GetObjectPropertiesWithMemberOfDN(Properties connection, String distinguishedName,
+      ArrayList<?> attributes, NativeError errors, boolean resolveNames, boolean allValues, ArrayList<?> forests);
+
+  /** Returns the name, classes and GUID of the object that has this SID. */
+  public native Properties GetObjectPropertiesFromSid(Properties connection, String sid, NativeError errors);
+
+  /** Returns the groups of the users that have these SIDs. */
+  public native Properties GetGroupsForUser(Properties connection, ArrayList<?> sids, NativeError errors);
+
+  /** Tells whether an object matches the filter; {@code base} may be null. */
+  public native int CheckObjectExist(Properties connection, String filter, String base, NativeError errors);
+
+  /** Returns 1 when one of the connection's domain controllers accepts a bind, else 0. */
+  public native int CheckServerStatus(Properties connection, NativeError errors);
+
+  /** Returns the domain controller that accepted the bind, or null. */
+  public native String GetValidDcName(Properties connection, NativeError errors);
+
+  /** Returns the domain controller's time, or the local time if it will not tell; null without a connection. */
+  public native Long GetDcCurrentTime(Properties connection, NativeError errors);
+
+  /** Returns 1 when any of the global catalogs holds the object, else 0. */
+  public native int IsObjectReplicated(
+      Properties connection, ArrayList<?> globalCatalogs, String distinguishedName, NativeError errors);
+
+  /** Returns the Windows locale identifier of a language. */
+  public native int GetLocaleID(int primaryLanguage, int sublanguage, Object unused);
+
+  /** Returns the minutes to add to local time to get UTC. */
+  public native long GetTimeZoneBias(Object unused);
+
+  /** Returns the "Install" registry value of each .NET Framework version on this machine. */
+  public native Properties GetDotNetFrameworkRegValue();
+
+  /** Checks a password with an NTLM logon and, if that fails, with a directory bind. */
+  public native boolean AuthenticateUser(
+      String server, String domain, String user, String password, String ssl, String distinguishedName);
+
+  /** Checks a password with a directory bind. */
+  public native boolean adsOpenObjectAuthenticate(
+      String server, String domain, String user, String password, String ssl, String distinguishedName);
+
+  // ---- Group membership and group reports ----
+
+  public native void GetAdvGrpMembers(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
+      Properties properties1, Properties properties2, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetAdvGrpMembersByDC(Properties connection, String text1, String text2, boolean flag1,
+      ArrayList<?> list1, ArrayList<?> list2, Properties properties1, Properties properties2, boolean flag2,
+      NativeListener listener, NativeError errors);
+
+  public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> list1, String text, boolean flag1,
+      ArrayList<?> list2, ArrayList<?> list3, Properties properties1, Properties properties2, boolean flag2,
+      NativeListener listener, NativeError errors);
+
+  public native void GetUserMemberOfAssociation(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
+      ArrayList<?> list3, NativeListener listener, NativeError errors);
+
+  public native void GetAllGroups(
+      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetManagedGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUnManagedGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyCreatedGroups(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyModifiedGroups(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyDeletedGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetGroups(Properties connection, ArrayList<?> list, NativeError errors);
+
+  public native ArrayList<?> GetTopBigGroups(
+      Properties connection, String text, int number, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetEmptyGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSecurityGroups(
+      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetDistributionGroups(
+      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetScopeBasedGroups(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, String text3, NativeError errors);
+
+  public native void GetNestedGroups(Properties connection, String text1, ArrayList<?> list, NativeListener listener,
+      String text2, NativeError errors, boolean flag);
+
+  public native void GetQueryDLMembers(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
+      Properties properties, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetQueryDLMembersByDC(Properties connection, String text1, String text2, boolean flag1,
+      ArrayList<?> list1, ArrayList<?> list2, Properties properties, boolean flag2, NativeListener listener,
+      NativeError errors);
+
+  public native void GetBulkMigNestedMembers(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
+      ArrayList<?> list3, NativeListener listener, NativeError errors);
+
+  // ---- Management of users ----
+
+  public native long SearchAndModifyUserCSV(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
+      NativeError errors, Properties properties);
+
+  public native long SearchAndModifyUser(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
+      NativeError errors, boolean flag1, boolean flag2);
+
+  public native long AddUser(Properties connection, String text1, String text2, String text3, String text4,
+      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
+      ArrayList<?> list6, Object object, String text5, String text6, NativeError errors);
+
+  public native long GetUserFlags(Properties connection, String text, NativeError errors);
+
+  public native long GetUserCantChangePwd(Properties connection, String text, NativeError errors);
+
+  public native long RestoreDefaultSecurityDescriptor(Properties connection, String text, NativeError errors);
+
+  public native void SetDialInProps(Properties connection, String text1, String text2, NativeError errors);
+
+  public native void SetTerminalServiceProps(
+      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+
+  public native void SetUserPhoto(
+      Properties connection, String text1, byte[] bytes, int number, String text2, NativeError errors);
+
+  public native String SetConsistencyGuid(Properties connection, String text1, String text2, NativeError errors);
+
+  public native void CreateMailBox(Properties connection, String text, Object object, NativeError errors);
+
+  public native void DeleteMailBox2003(Properties connection, String text, NativeError errors);
+
+  public native void MigrateSIDHistory(
+      Properties connection, String text1, Properties properties, String text2, String text3, NativeError errors);
+
+  // ---- Domains, global catalogs and trusts ----
+
+  public native String GetLocalRootDomainNamingContext();
+
+  public native ArrayList<?> GetDCName(String text);
+
+  public native Object GetUpnSuffixes(Properties connection, NativeError errors);
+
+  public native int IsLocalDomain(String text);
+
+  public native void GetValidDomains();
+
+  public native String GetLocalDomain();
+
+  public native Properties GetDomainDetails(Properties connection, NativeError errors);
+
+  public native int CheckAdminPrivilegeGC(Properties connection, String text, NativeError errors);
+
+  public native ArrayList<?> GetGCs(Properties connection, NativeError errors);
+
+  public native ArrayList<?> GetGCList(Properties connection, ArrayList<?> list, NativeError errors);
+
+  public native String GetNearestGC(Properties connection, String text, NativeError errors);
+
+  public native String GetDomainSid(Properties connection, NativeError errors);
+
+  public native String GetDomainGuid(Properties connection, NativeError errors);
+
+  public native ArrayList<?> GetTrustDetails(Properties connection, NativeError errors);
+
+  public native ArrayList<?> DcSelectionIntelligence(Properties connection, NativeError errors);
+
+  // ---- Permissions of directory objects ----
+
+  public native Properties GetACLsFromDN(Properties connection, String text, long number, NativeError errors);
+
+  public native Properties GetACLs(Properties connection, String text, long number, NativeError errors);
+
+  public native int GetACEsFromDN(Properties connection, String text1, String text2, String text3, NativeError errors);
+
+  public native ArrayList<?> DelegateTemplate(
+      Properties connection, Object object, ArrayList<?> list, String text, NativeError errors);
+
+  public native void GetUsersWithFullControl(
+      Properties connection, String text, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithPermission(
+      Properties connection, Object object, NativeListener listener, NativeError errors, String text);
+
+  public native void GetObjectsWithFullPermission(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetObjectsWithPermission(Properties connection, String text1, ArrayList<?> list, String text2,
+      String text3, Properties properties1, Properties properties2, NativeListener listener, String text4,
+      NativeError errors);
+
+  public native void GetNonInheritableobjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetServersWithPermission(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, NativeError errors, String text2);
+
+  public native Properties GetTrusteesForObjects(
+      Properties connection, String text, Object object1, long number, Object object2, NativeError errors);
+
+  // ---- Links, options, WMI filters and reports of Group Policy ----
+
+  public native Properties searchAndGetGPOdetails(Properties connection, String text, NativeError errors);
+
+  // ---- Search, counts, the tree browser and the schema ----
+
+  public native void GetObjects(Properties connection, String text1, ArrayList<?> list, String text2,
+      NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetObjectsWithListener(Properties connection, String text1, ArrayList<?> list,
+      String text2, NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetObjectsWithOutListener(
+      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+
+  public native void GetUser(Properties connection, String text1, ArrayList<?> list, String text2,
+      NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetObjectsWithOutListenerFromGCUsingDN(
+      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+
+  public native ArrayList<?> GetObjectsWithOutListenerFromGC(
+      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+
+  public native void GetDeletedObjects(
+      Properties connection, ArrayList<?> list, String text, NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetDeletedObjectsWithOutListener(
+      Properties connection, ArrayList<?> list, String text, NativeError errors);
+
+  public native void SearchUser(Properties connection, String text, NativeListener listener, NativeError errors);
+
+  public native void SearchSIDs(
+      Properties connection, String text1, String text2, NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetSecurityPrincipals(Properties connection, NativeListener listener, NativeError errors);
+
+  public native void SearchADObjects(
+      Properties connection, String text1, String text2, NativeListener listener, NativeError errors);
+
+  public native void Search(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native DirectoryObject GetADObjects(
+      Properties connection, String text, boolean flag1, ArrayList<?> list, boolean flag2, NativeError errors);
+
+  public native ArrayList<?> GetADObjectsGPM(Properties connection, String text, NativeError errors);
+
+  public native ArrayList<?> GetSchemaObjects(Properties connection, NativeError errors);
+
+  public native Properties GetDisplaySpecifiers(Properties connection, long number, NativeError errors);
+
+  public native Properties GetPermissions(Properties connection, String text1, String text2, NativeError errors);
+
+  public native ArrayList<?> GetExtendedRights(Properties connection, String text, NativeError errors);
+
+  public native int GetCount(Properties connection, String text1, String text2, NativeError errors);
+
+  public native int GetOneLevelCount(Properties connection, String text1, String text2, NativeError errors);
+
+  public native ArrayList<?> GetMultiDCCount(
+      Properties connection, String text1, String text2, String text3, boolean flag, NativeError errors);
+
+  public native int GetRecentlyDeletedObjectCount(
+      Properties connection, String text1, String text2, String text3, NativeError errors);
+
+  public native Properties GetObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetObjectFromGUID(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetUserObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetUserObjectForNTFormat(
+      Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetContactObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetComputerObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetGroupObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetGroupObjectWithSID(
+      Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetOUObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetSharedFolderObject(
+      Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetPrinterObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetDomainDNSObject(
+      Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  // ---- Permission reports of folders and shares ----
+
+  public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String text,
+      ArrayList<?> list, Properties properties1, Properties properties2);
+
+  public native Properties GetSharesForServer(Properties connection, NativeError errors, String text);
+
+  public native ArrayList<?> GetAllSubnets(Properties connection, NativeError errors);
+
+  public native void GetFilesAndFolderPermissions(Properties connection, String text1, String text2, int number,
+      NativeListener listener, Properties properties1, Properties properties2, ArrayList<?> list, NativeError errors);
+
+  public native void GetSharePermissionsForFolders(
+      Properties connection, String text, NativeListener listener, ArrayList<?> list, NativeError errors);
+
+  public native void GetNTFSPermissionsForFolders(
+      Properties connection, String text, int number, NativeListener listener, NativeError errors);
+
+  public native void GetPermissionsDetails(
+      Properties connection, String text, NativeListener listener, NativeError errors);
+
+  public native Properties LookupSID(Properties connection, String text1, String text2, NativeError errors);
+
+  public native ArrayList<?> GetFolderPermissions(Properties connection, String text, NativeError errors);
+
+  public native ArrayList<?> GetFolderPermissionsFromLocal(Properties connection, String text, NativeError errors);
+
+  public native boolean BelongsToClusterSharedVolume(Properties connection, String text, NativeError errors);
+
+  public native ArrayList<?> GetSharePermissions(Properties connection, String text, NativeError errors);
+
+  public native void GetNonInheritableFiles(
+      Properties connection, String text, Object object, boolean flag, NativeListener listener, NativeError errors);
+
+  public native void GetFilesOverFullControl(
+      Properties connection, String text1, String text2, Object object, NativeListener listener, NativeError errors);
+
+  public native void GetFilesOverAnyControl(Properties connection, String text1, String text2, ArrayList<?> list,
+      Object object, String text3, int number, boolean flag, Properties properties, NativeListener listener,
+      NativeError errors);
+
+  public native ArrayList<?> GetFilesForShare(Properties connection, NativeError errors, String text);
+
+  public native Properties GetMemberOfForTrustee(Properties connection, ArrayList<?> list, NativeError errors);
+
+  // ---- User reports ----
+
+  public native void GetUsersWithMultiGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetDisabledAccounts(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSmartCardEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetLogonHourReports(Properties connection, String text, ArrayList<?> list1,
+      NativeListener listener, ArrayList<?> list2, int number, NativeError errors);
+
+  public native void GetLockedOutAccounts(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
+      long number, NativeListener listener, NativeError errors);
+
+  public native void GetGroupListBasedUsers(Properties connection, String text1, ArrayList<?> list1, ArrayList<?> list2,
+      String text2, String text3, NativeListener listener, NativeError errors);
+
+  public native void GetGroupBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      String text3, String text4, NativeListener listener, NativeError errors);
+
+  public native void GetGroupBasedMembers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetUsersNotInGroup(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void getGroupUsersCrossForest(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
+      String text, NativeListener listener, NativeError errors);
+
+  public native void GetUsersTerminalServiceProperties(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithTerminalServerAccess(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyModifiedUsers(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyCreatedUsers(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyPwdChangedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyPwdUnChangedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyExpiredUsers(Properties connection, String text1, ArrayList<?> list, String text2,
+      NativeListener listener, NativeError errors);
+
+  public native void GetSoonToExpireUsers(Properties connection, String text1, ArrayList<?> list, String text2,
+      NativeListener listener, NativeError errors);
+
+  public native void GetSoonToPasswordExpireUsers(Properties connection, String text, long number1, long number2,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetPasswordExpiredUsers(
+      Properties connection, String text, long number, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetAccountExpiredUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetAccountNeverExpiredUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSoonToPasswordExpireUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
+      ArrayList<?> list2, long number1, long number2, NativeListener listener, NativeError errors);
+
+  public native void GetPasswordExpiredUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
+      ArrayList<?> list2, long number, NativeListener listener, NativeError errors);
+
+  public native int GetSoonToPasswordExpireCountForW2K8(Properties connection, String text1, boolean flag,
+      ArrayList<?> list, long number1, long number2, String text2, NativeError errors);
+
+  public native int GetPasswordExpiredCountForW2K8(Properties connection, String text1, boolean flag, ArrayList<?> list,
+      long number, String text2, NativeError errors);
+
+  public native void GetRecentlyBadLoginUsers(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetInActiveUsers(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSearchObjects(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyLoggedOnUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      String text3, NativeListener listener, NativeError errors);
+
+  public native void GetCannotChangPwdUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetAllPrinters(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithSecurityGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithDistributionGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUnManagedUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetAllManagerUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetPwdNeverExpireUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithScopeBasedGroups(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, String text3, NativeError errors);
+
+  public native void GetUsersWithEmptyAttributes(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetManagerBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native int GetPwdNeverExpireCountForW2K8(
+      Properties connection, String text, boolean flag, ArrayList<?> list, int number, NativeError errors);
+
+  public native void GetPwdNeverExpireUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
+      ArrayList<?> list2, int number, NativeListener listener, NativeError errors);
+
+  public native void GetPwdNotRequiredUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithScriptPath(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithoutScriptPath(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetMustChangePwdUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyDeletedUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetLyncEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors, boolean flag);
+
+  public native void GetLogonRestrictionUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetNeverLoggedInUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetUsersRealLastLogon(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeListener listener, NativeError errors);
+
+  public native void GetOtherDomainObjects(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeListener listener, NativeError errors);
+
+  public native void GetRealLastLogon(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeListener listener, NativeError errors);
+
+  // ---- Computer, contact, OU, password-policy and mail-recipient reports ----
+
+  public native void GetAllContacts(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetMailEnabledContacts(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyModifiedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyCreatedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyDeletedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetAllOUs(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetEmptyOUs(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUserObjectsOU(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetComputerObjectsOU(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyCreatedOUs(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyModifiedOUs(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native ArrayList<?> GetOUs(Properties connection, NativeError errors);
+
+  public native void GetAllComputers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetInActiveComputers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetComputersNotInGroup(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetComputersOfDuplicateAttributes(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetManagedComputers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUnManagedComputers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyDeletedComputers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetRecentlyModifiedComputers(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetRecentlyCreatedComputers(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, NativeError errors);
+
+  public native void GetOSBasedComputers(Properties connection, String text1, ArrayList<?> list,
+      NativeListener listener, String text2, String text3, NativeError errors);
+
+  public native void GetActiveComputers(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetInActiveObjects(Properties connection, String text1, String text2, String text3,
+      ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetEnabledObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetDisabledObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetTrustedObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetComputerObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetDomainControllerObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetBitlockerObjects(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetComputersBasedOnBitlockerStatus(
+      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+
+  public native Properties GetPasswordPolicy(Properties connection, NativeError errors);
+
+  public native Properties GetPasswordPolicyReport(Properties connection, NativeError errors);
+
+  public native Properties GetAccountLockOutPolicy(Properties connection, NativeError errors);
+
+  public native Properties GetAccountLockOutPolicyReport(Properties connection, NativeError errors);
+
+  public native ArrayList<?> GetPasswordSettingObjects(Properties connection, NativeError errors);
+
+  public native void GetMailBoxEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithoutMailBox(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetMailEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetMailEnabledGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetDynamicDistributionGroups(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetOWADisabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetOWAEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetPOP3DisabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetPOP3EnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetIMAP4DisabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetIMAP4EnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetOMAEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetOMADisabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSyncDisabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetSyncEnabledUsers(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithoutDefaultStorageLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithDefaultStorageLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithDefaultSendingLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithRestrictedSendingLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithDefaultReceivingLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithRestrictedReceivingLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithDefaultRecipLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithRestrictedRecipLimit(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithMessageRestrictions(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersWithoutMessageRestrictions(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetUsersHideFromExchAddresslist(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetForwardToBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetProxyAddressBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native void GetProxyAddressBasedGroups(Properties connection, String text1, String text2, ArrayList<?> list,
+      NativeListener listener, NativeError errors);
+
+  public native ArrayList<?> GetMailBoxRights(Properties connection, Object object, NativeError errors);
+
+  public native void GetDistributionlist(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native void GetNonDistributionlist(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  // ---- Management of contacts, groups, computers and organizational units ----
+
+  public native long AddContact(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, ArrayList<?> list3, NativeError errors);
+
+  public native long SearchAndModifyContact(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, boolean flag);
+
+  public native long SearchAndModifyContactCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, Properties properties);
+
+  public native long ModifyContact(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
+      NativeListener listener, NativeError errors);
+
+  public native void UpdateContact(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native long DeleteContact(Properties connection, String text, NativeError errors);
+
+  public native long AddGroup(
+      Properties connection, String text1, String text2, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+
+  public native long AddDLGroup(
+      Properties connection, String text1, String text2, ArrayList<?> list, NativeError errors);
+
+  public native long SearchAndModifyGroup(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, boolean flag);
+
+  public native long SearchAndModifyGroupCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, Properties properties);
+
+  public native long DeleteGroup(Properties connection, String text, NativeError errors);
+
+  public native long AddCrossForestMembers(
+      Properties connection, String text, ArrayList<?> list, boolean flag, NativeError errors);
+
+  public native long AddToCrossForestGroups(Properties connection, String text, ArrayList<?> list, NativeError errors);
+
+  public native long AddComputer(Properties connection, String text1, String text2, String text3, String text4,
+      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, NativeError errors);
+
+  public native void UpdateComputer(
+      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+
+  public native long SearchAndModifyComputer(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, boolean flag);
+
+  public native long SearchAndModifyComputerCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
+      ArrayList<?> list2, NativeError errors, Properties properties);
+
+  public native long CheckOU(Properties connection, String text, NativeError errors);
+
+  public native long CreateOU(
+      Properties connection, String text1, String text2, String text3, ArrayList<?> list, NativeError errors);
+
+  public native long CreateObject(Properties connection, String text1, String text2, String text3, NativeError errors);
+
+  public native long SearchAndModifyOU(
+      Properties connection, String text1, String text2, ArrayList<?> list, NativeError errors);
+
+  // ---- File servers: permissions, DFS, folders and shares ----
+
+  public native void GetSubDirectoryList(
+      Properties connection, String text1, String text2, String text3, String text4, String text5, NativeError errors);
+
+  public native void GetShares(
+      Properties connection, String text1, String text2, String text3, String text4, String text5, NativeError errors);
+
+  public native void ModifyPermissions(Properties connection, String text1, ArrayList<?> list, Properties properties1,
+      Properties properties2, int number, String text2, Object object1, NativeListener listener, NativeError errors,
+      Object object2, String text3);
+
+  public native void ModifyDFSPermissions(Properties connection, String text1, ArrayList<?> list,
+      Properties properties1, Properties properties2, int number, String text2, Object object1, NativeListener listener,
+      NativeError errors, Object object2, String text3);
+
+  public native void SetFolderPermissions(Properties connection, ArrayList<?> list, Properties properties1, int number,
+      Properties properties2, NativeError errors, NativeListener listener);
+
+  public native ArrayList<?> ListDFSNamespaces(Properties connection, NativeError errors, String text);
+
+  public native Properties getServerNameOfDFSPath(Properties connection, NativeError errors, String text);
+
+  public native void RemoveDFSPermissions(Properties connection, String text1, ArrayList<?> list, Properties properties,
+      Object object1, int number, String text2, Object object2, NativeListener listener, NativeError errors,
+      Object object3, String text3);
+
+  public native int CreateFolder(Properties connection, String text, NativeError errors);
+
+  public native void ShareFolder(
+      Properties connection, String text1, String text2, String text3, ArrayList<?> list, NativeError errors);
+
+  public native Properties GetShareFolderInfo(Properties connection, String text1, String text2, NativeError errors);
+
+  public native int IsFolderExists(Properties connection, String text, NativeError errors);
+
+  public native void SetMailBoxPermission(Properties connection, ArrayList<?> list, String text, NativeError errors);
+
+  public native void SetMailBoxRights(Properties connection, Object object1, Object object2, NativeError errors);
+
+  // ---- Creation, deletion, settings and permissions of Group Policy objects ----
+
+  public native void GetSubKeysAndValueDetails(
+      ArrayList<?> list1, ArrayList<?> list2, String text1, String text2, Properties properties, NativeError errors);
+
+  public native String GetRegistryKeyValue(
+      String text1, String text2, String text3, String text4, Properties properties, NativeError errors);
+
+  public native void GetFilesAndDirectories(
+      String text, Properties properties1, Properties properties2, NativeError errors);
+
+  public native void GetServicesInDC(String text, ArrayList<?> list, Properties properties, NativeError errors);
+
+  public native void WriteToFile(Properties connection, String text1, String text2, NativeError errors);
+
+  public native void RemoveFile(Properties connection, String text, NativeError errors);
+
+  public native String GetNewGuid(Properties connection, NativeError errors);
+
+  public native String GetRemoteComputerDateTime(Properties connection, String text, NativeError errors);
+
+  public native ArrayList<?> GetObjectPermissions(String text, Properties properties, NativeError errors);
+
+  // ---- Domain controllers: services, replication, time and lingering objects ----
+
+  public native boolean StartService(String text1, String text2);
+
+  public native boolean StartServiceWithAuthentication(String text1, String text2, String text3, String text4);
+
+  public native void SetServiceStartupType(String text, boolean flag);
+
+  public native String GetServiceStartupType(String text, Object object);
+
+  public native boolean IsWin8orLater();
+
+  public native int InstallAgent(
+      String text1, String text2, String text3, String text4, String text5, String text6, NativeError errors);
+
+  public native int UninstallAgent(String text1, String text2, String text3, String text4);
+
+  public native void GetReplicationStatus(Properties connection, ArrayList<?> list, Properties properties,
+      Object object, NativeListener listener, NativeError errors);
+
+  public native void GetObjectReplicationStatus(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
+      Object object, NativeListener listener, NativeError errors);
+
+  public native void TriggerReplication(Properties connection, String text1, String text2, ArrayList<?> list,
+      String text3, boolean flag, NativeError errors);
+
+  public native Properties GetSystemTime(Properties connection, String text, NativeError errors);
+
+  public native void SyncDCTime(Properties connection, String text, int number, NativeError errors);
+
+  public native void TriggerLingeringObjects(Properties connection, ArrayList<?> list, NativeError errors);
+
+  public native void GetLingeringObjects(
+      Properties connection, NativeLingeringObjectDetails details, NativeError errors);
+
+  public native void GetLingeringObjectCompletionStatus(
+      Properties connection, NativeLingeringObjectDetails details, NativeError errors);
+
+  public native void DeleteLingeringObject(Properties connection, String text1, String text2, NativeError errors);
+}
