@@ -25,17 +25,29 @@ public class ADHandler {
   /** Receives the lines of permission changes and file-server work. */
   public static final Logger delegationLogger = Logger.getLogger("vekt.native.delegation");
 
-  static { loadLibrary(); }
+  static {
+    loadLibrary();
+  }
 
-  static void loadLibrary() { System.loadLibrary("vekt_native"); }
+  static void loadLibrary() {
+    System.loadLibrary("vekt_native");
+  }
 
-  public static void log(int level, String text) { nativeLogger.log(loggingLevel(level), text); }
+  public static void log(int level, String text) {
+    nativeLogger.log(loggingLevel(level), text);
+  }
 
-  public static void pelvanlog(int level, String text) { managementLogger.log(loggingLevel(level), text); }
+  public static void pelvanlog(int level, String text) {
+    managementLogger.log(loggingLevel(level), text);
+  }
 
-  public static void deleglog(int level, String text) { delegationLogger.log(loggingLevel(level), text); }
+  public static void deleglog(int level, String text) {
+    delegationLogger.log(loggingLevel(level), text);
+  }
 
-  public static boolean isdebugLogLevel() { return nativeLogger.isLoggable(Level.FINEST); }
+  public static boolean isdebugLogLevel() {
+    return nativeLogger.isLoggable(Level.FINEST);
+  }
 
   private static Level loggingLevel(int level) {
     return level <= 1 ? Level.FINE : level == 2 ? Level.FINER : Level.FINEST;

@@ -6,7 +6,9 @@ import java.util.Properties;
 
 /** Further natives for management. They follow the conventions of {@link ADHandler}. */
 public class ADHandlerForMgmt {
-  static { ADHandler.loadLibrary(); }
+  static {
+    ADHandler.loadLibrary();
+  }
 
   // ---- Management of users ----
 

@@ -6,7 +6,9 @@ import java.util.Properties;
 
 /** The natives for Group Policy. They follow the conventions of {@link ADHandler}. */
 public class ADHandlerGPO {
-  static { ADHandler.loadLibrary(); }
+  static {
+    ADHandler.loadLibrary();
+  }
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 

@@ -11,10 +11,16 @@ public final class DomainInfoCache {
 
   private DomainInfoCache() {}
 
-  public static DomainInfoCache getInstance() { return INSTANCE; }
+  public static DomainInfoCache getInstance() {
+    return INSTANCE;
+  }
 
-  public synchronized void setDomainStatus(String domain, int status) { statuses.put(domain, status); }
+  public synchronized void setDomainStatus(String domain, int status) {
+    statuses.put(domain, status);
+  }
 
   /** The value for a connection's ACCOUNT_LOOKUP_STATUS: 2 once a lookup was denied, 0 while nothing is known. */
-  public synchronized int getDomainStatus(String domain) { return statuses.getOrDefault(domain, 0); }
+  public synchronized int getDomainStatus(String domain) {
+    return statuses.getOrDefault(domain, 0);
+  }
 }

@@ -55,17 +55,27 @@ public class NativeError {
   }
 
   /** The failures so far, oldest first. */
-  public List<Entry> getEntries() { return List.copyOf(entries); }
+  public List<Entry> getEntries() {
+    return List.copyOf(entries);
+  }
 
   /** Asks a native that changes an object to read these of its attributes into {@link #getAttrVals}. */
-  public void setAttrList(List<String> attributes) { attrList = new ArrayList<>(attributes); }
+  public void setAttrList(List<String> attributes) {
+    attrList = new ArrayList<>(attributes);
+  }
 
-  public ArrayList<String> getAttrList() { return attrList; }
+  public ArrayList<String> getAttrList() {
+    return attrList;
+  }
 
-  public void setAttrVals(Properties values) { attrVals = values; }
+  public void setAttrVals(Properties values) {
+    attrVals = values;
+  }
 
   /** The first value of each attribute asked for with {@link #setAttrList}; null when none was read. */
-  public Properties getAttrVals() { return attrVals; }
+  public Properties getAttrVals() {
+    return attrVals;
+  }
 
   @Override
   public String toString() {

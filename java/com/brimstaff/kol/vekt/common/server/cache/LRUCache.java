@@ -8,9 +8,13 @@ public class LRUCache<K, V> {
   private final int capacity;
   private final Map<K, V> entries = new LinkedHashMap<>(16, 0.75f, /* accessOrder= */ true);
 
-  public LRUCache(int capacity) { this.capacity = capacity; }
+  public LRUCache(int capacity) {
+    this.capacity = capacity;
+  }
 
-  public synchronized V get(K key) { return entries.get(key); }
+  public synchronized V get(K key) {
+    return entries.get(key);
+  }
 
   public synchronized void put(K key, V value) {
     entries.put(key, value);

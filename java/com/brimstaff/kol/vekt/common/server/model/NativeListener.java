@@ -11,20 +11,32 @@ import java.util.Properties;
 public class NativeListener {
   private final List<Properties> rows = new ArrayList<>();
 
-  public void addRow(Properties row) { rows.add(row); }
+  public void addRow(Properties row) {
+    rows.add(row);
+  }
 
   /** The rows that {@link #addRow} kept, in the order in which they came. */
-  public List<Properties> getRows() { return rows; }
+  public List<Properties> getRows() {
+    return rows;
+  }
 
   /** True ends the report early. */
-  public boolean isCompleted() { return false; }
+  public boolean isCompleted() {
+    return false;
+  }
 
   /** True limits the report to the container's direct children. */
-  public boolean isExcludeChildOU() { return false; }
+  public boolean isExcludeChildOU() {
+    return false;
+  }
 
   /** True makes a search that can do so return its rows as a list, in place of calling {@link #addRow}. */
-  public boolean isReturnData() { return false; }
+  public boolean isReturnData() {
+    return false;
+  }
 
   /** True makes a folder report skip the folder that this row describes. */
-  public boolean isDuplicateResultRow(Properties row) { return false; }
+  public boolean isDuplicateResultRow(Properties row) {
+    return false;
+  }
 }

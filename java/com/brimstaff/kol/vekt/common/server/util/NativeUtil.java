@@ -23,7 +23,7 @@ public final class NativeUtil {
   public static ArrayList<String> sortOUPropList(ArrayList<Properties> rows, Properties byName) {
     ArrayList<String> names = new ArrayList<>();
     for (Properties row : rows) {
-      String name = (String) ((List<?>) row.get("distinguishedName")).get(0);
+      String name = (String) ((List<?>) row.get("linkedObjDN")).get(0);
       names.add(name);
       byName.put(name, row);
     }
