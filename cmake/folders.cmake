@@ -4,6 +4,12 @@ file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 
 set(all_sides windows linux simulated)
 
+# Parsing these is half of what a small source costs.
+set(standard_headers <algorithm> <array> <expected> <functional> <map> <memory> <optional> <set> <span> <string>
+                     <unordered_map> <variant> <vector>)
+add_library(precompiled STATIC EXCLUDE_FROM_ALL ${empty_source})
+target_precompile_headers(precompiled PRIVATE ${standard_headers})
+
 # add_folder(<name> [USES <folder>...] [SIDES <side>...] [LIBRARIES <library>...])
 #
 # Makes a static library of every source below src/<name>. Of the subfolders that belong to one build only, those
@@ -19,6 +25,7 @@ function(add_folder name)
 
   add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources} ${empty_source})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} REUSE_FROM precompiled)
   target_link_libraries(${name} PUBLIC ${arg_USES} ${arg_LIBRARIES})
   set_property(GLOBAL APPEND PROPERTY FOLDER_OBJECTS $<TARGET_OBJECTS:${name}>)
 

@@ -13,6 +13,10 @@ target_include_directories(googletest SYSTEM PUBLIC ${gtest}/include ${gmock}/in
 # Tests take far longer to optimise than to run.
 target_compile_options(googletest PUBLIC -O0 PRIVATE -w)
 
+add_library(precompiled_for_tests STATIC EXCLUDE_FROM_ALL ${empty_source})
+target_link_libraries(precompiled_for_tests PRIVATE googletest)
+target_precompile_headers(precompiled_for_tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
 add_custom_target(unit_tests)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/unit/*.cpp)
 set(programs)
@@ -30,6 +34,7 @@ foreach(source IN LISTS test_sources)
     add_executable(${program} EXCLUDE_FROM_ALL)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/unit)
     target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_precompile_headers(${program} REUSE_FROM precompiled_for_tests)
     # A folder that is not named after one of src/ tests a subfolder of src/platform.
     target_link_libraries(${program} PRIVATE googletest $<IF:$<TARGET_EXISTS:${folder}>,${folder},platform>)
     add_dependencies(unit_tests ${program})
