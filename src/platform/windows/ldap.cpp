@@ -1,0 +1,299 @@
+#include "platform/ldap.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/windows/win32.h"
+
+// Each of these needs the one before it.
+#include <rpc.h>
+
+#include <winldap.h>
+
+#include <winber.h>
+
+namespace vekt::ldap {
+namespace {
+
+void FreeCursor(BerElement* cursor) { ber_free(cursor, 0); }
+
+using Handle = Owned<LDAP*, ldap_unbind>;
+using Message = Owned<LDAPMessage*, ldap_msgfree>;
+using LdapText = Owned<wchar_t*, ldap_memfreeW>;
+
+Outcome ToOutcome(ULONG result) { return {.result = static_cast<int>(result)}; }
+
+/// The library would read such a text only up to the NUL, and so act on another name or filter than was meant.
+bool HasNul(const Text& text) { return text.contains(u'\0'); }
+
+/// Builds the null-terminated pointer arrays that a request takes. They point into this and into their sources.
+class Arguments {
+ public:
+  wchar_t** List(const Names& names) {
+    for (const Text& name : names) names_.push_back(Wide(name));
+    return Terminated(names_);
+  }
+
+  LDAPControlW** List(const Controls& controls) {
+    for (const Control& control : controls) {
+      controlList_.push_back(&controls_.emplace_back(LDAPControlW{
+          .ldctl_oid = Wide(oids_.emplace_back(control.oid.begin(), control.oid.end())),
+          .ldctl_value = ToBerValue(control.value),
+          .ldctl_iscritical = control.critical,
+      }));
+    }
+    return Terminated(controlList_);
+  }
+
+  LDAPModW** List(const std::vector<Attribute>& attributes) {
+    for (const Attribute& attribute : attributes) AddChange(Modification::Operation::Add, attribute);
+    return Terminated(changeList_);
+  }
+
+  LDAPModW** List(const std::vector<Modification>& modifications) {
+    for (const auto& [operation, attribute] : modifications) AddChange(operation, attribute);
+    return Terminated(changeList_);
+  }
+
+ private:
+  static berval ToBerValue(const Bytes& bytes) {
+    return {static_cast<ULONG>(bytes.size()), reinterpret_cast<char*>(const_cast<uint8_t*>(bytes.data()))};
+  }
+
+  template <class T>
+  static T** Terminated(std::vector<T*>& list) {
+    if (list.empty()) return nullptr;
+    list.push_back(nullptr);
+    return list.data();
+  }
+
+  void AddChange(Modification::Operation operation, const Attribute& attribute) {
+    std::vector<berval*>& values = valueLists_.emplace_back();
+    for (const Bytes& value : attribute.values) values.push_back(&values_.emplace_back(ToBerValue(value)));
+    values.push_back(nullptr);
+    changeList_.push_back(&changes_.emplace_back(LDAPModW{
+        .mod_op = static_cast<ULONG>(operation) | LDAP_MOD_BVALUES,
+        .mod_type = Wide(attribute.name),
+        .mod_vals = {.modv_bvals = values.data()},
+    }));
+  }
+
+  // A deque keeps its elements in place as it grows.
+  std::deque<Text> oids_;
+  std::deque<LDAPControlW> controls_;
+  std::deque<berval> values_;
+  std::deque<std::vector<berval*>> valueLists_;
+  std::deque<LDAPModW> changes_;
+  std::vector<wchar_t*> names_;
+  std::vector<LDAPControlW*> controlList_;
+  std::vector<LDAPModW*> changeList_;
+};
+
+Bytes ToBytes(const berval& value) {
+  const auto* begin = reinterpret_cast<const uint8_t*>(value.bv_val);
+  return Bytes(begin, begin + value.bv_len);
+}
+
+Entry ReadEntry(LDAP* handle, LDAPMessage* message) {
+  Entry entry{.dn = FromWide(LdapText(ldap_get_dnW(handle, message)).get())};
+  Owned<BerElement*, FreeCursor> cursor;
+  for (LdapText name(ldap_first_attributeW(handle, message, cursor.Out())); name;
+       name.Reset(ldap_next_attributeW(handle, message, cursor.get()))) {
+    Attribute& attribute = entry.attributes.emplace_back(Attribute{.name = FromWide(name.get())});
+    const Owned<berval**, ldap_value_free_len> values(ldap_get_values_lenW(handle, message, name.get()));
+    for (berval** value = values.get(); value && *value; ++value) attribute.values.push_back(ToBytes(**value));
+  }
+  return entry;
+}
+
+/// Why `ldap_result` failed.
+Outcome ConnectionFailure(LDAP* handle) {
+  ULONG error = LDAP_SUCCESS;
+  ldap_get_optionW(handle, LDAP_OPT_ERROR_NUMBER, &error);
+  const bool isClientError = error >= LDAP_SERVER_DOWN && error <= LDAP_REFERRAL_LIMIT_EXCEEDED;
+  return isClientError ? ToOutcome(error) : Outcome{kServerDown};
+}
+
+/// The whole answer to a request of any kind.
+SearchReply Await(LDAP* handle, ULONG request) {
+  l_timeval limit{.tv_sec = kReplyLimitSeconds};
+  Message answer;
+  const ULONG type = ldap_result(handle, request, LDAP_MSG_ALL, &limit, answer.Out());
+  if (type == 0) {
+    ldap_abandon(handle, request);
+    return {.outcome = {kTimeout}};
+  }
+  if (!answer) return {.outcome = ConnectionFailure(handle)};
+
+  SearchReply reply;
+  for (LDAPMessage* entry = ldap_first_entry(handle, answer.get()); entry; entry = ldap_next_entry(handle, entry)) {
+    reply.entries.push_back(ReadEntry(handle, entry));
+  }
+
+  ULONG result = LDAP_OTHER;
+  LdapText diagnostic;
+  Owned<LDAPControlW**, ldap_controls_freeW> controls;
+  const ULONG parsed =
+      ldap_parse_resultW(handle, answer.get(), &result, nullptr, diagnostic.Out(), nullptr, controls.Out(), FALSE);
+  reply.outcome = {static_cast<int>(parsed == LDAP_SUCCESS ? result : parsed), FromWide(diagnostic.get())};
+  for (LDAPControlW** control = controls.get(); control && *control; ++control) {
+    const std::wstring_view oid = (*control)->ldctl_oid;
+    reply.controls.push_back({.oid = {oid.begin(), oid.end()},
+                              .value = ToBytes((*control)->ldctl_value),
+                              .critical = (*control)->ldctl_iscritical != 0});
+  }
+  return reply;
+}
+
+/// Writes are sent asynchronously too, because only that form has a time limit.
+Outcome AwaitWrite(LDAP* handle, ULONG sent, ULONG request) {
+  return sent == LDAP_SUCCESS ? Await(handle, request).outcome : ToOutcome(sent);
+}
+
+ULONG SetNumber(LDAP* handle, int option, ULONG value) { return ldap_set_optionW(handle, option, &value); }
+
+ULONG Configure(LDAP* handle, Protection protection) {
+  if (const ULONG error = SetNumber(handle, LDAP_OPT_PROTOCOL_VERSION, LDAP_VERSION3)) return error;
+  // Wine seals without being asked and refuses the options below. It would follow every reference, anonymously.
+  if (RunsUnderWine()) return ldap_set_optionW(handle, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+
+  // Reconnecting sends the pending requests again, and a write must not be applied twice.
+  if (const ULONG error = ldap_set_optionW(handle, LDAP_OPT_AUTO_RECONNECT, LDAP_OPT_OFF)) return error;
+  if (const ULONG error = SetNumber(handle, LDAP_OPT_REFERRALS, LDAP_CHASE_EXTERNAL_REFERRALS)) return error;
+  if (protection != Protection::Sealed) return LDAP_SUCCESS;
+  if (const ULONG error = SetNumber(handle, LDAP_OPT_SIGN, TRUE)) return error;
+  return SetNumber(handle, LDAP_OPT_ENCRYPT, TRUE);
+}
+
+ULONG BindAs(LDAP* handle, const Text& account, const Text& password) {
+  const size_t separator = account.find(u'\\');
+  const Text domain = separator == Text::npos ? Text() : account.substr(0, separator);
+  const Text user = separator == Text::npos ? account : account.substr(separator + 1);
+  // Without a name this would be an anonymous logon.
+  if (user.empty() || HasNul(account) || HasNul(password)) return LDAP_INVALID_CREDENTIALS;
+  // Wine takes an empty password for none at all, and gives up before it has asked the server.
+  if (password.empty() && RunsUnderWine()) return LDAP_INVALID_CREDENTIALS;
+
+  SEC_WINNT_AUTH_IDENTITY_W identity{
+      .User = reinterpret_cast<unsigned short*>(Wide(user)),
+      .UserLength = static_cast<ULONG>(user.size()),
+      .Domain = reinterpret_cast<unsigned short*>(Wide(domain)),
+      .DomainLength = static_cast<ULONG>(domain.size()),
+      // Never null, which would stand for the password of the process's own logon.
+      .Password = reinterpret_cast<unsigned short*>(Wide(password)),
+      .PasswordLength = static_cast<ULONG>(password.size()),
+      .Flags = SEC_WINNT_AUTH_IDENTITY_UNICODE,
+  };
+  return ldap_bind_sW(handle, nullptr, reinterpret_cast<wchar_t*>(&identity), LDAP_AUTH_NEGOTIATE);
+}
+
+ULONG BindAsProcess(LDAP* handle) {
+  // Wine has no logon to offer, and crashes when asked for it.
+  if (RunsUnderWine()) return LDAP_LOCAL_ERROR;
+  return ldap_bind_sW(handle, nullptr, nullptr, LDAP_AUTH_NEGOTIATE);
+}
+
+Outcome Bind(LDAP* handle, const Credentials& credentials) {
+  // The one option limits both the wait for a bind and the server's time for every later search.
+  SetNumber(handle, LDAP_OPT_TIMELIMIT, kConnectLimitSeconds);
+  const bool hasUser = credentials.user && !credentials.user->empty();
+  const ULONG result = hasUser ? BindAs(handle, *credentials.user, credentials.password) : BindAsProcess(handle);
+  if (result == LDAP_SUCCESS) return ToOutcome(SetNumber(handle, LDAP_OPT_TIMELIMIT, LDAP_NO_LIMIT));
+  if (result == LDAP_TIMEOUT) return {kServerDown};
+
+  LdapText diagnostic;
+  ldap_get_optionW(handle, LDAP_OPT_SERVER_ERROR, diagnostic.Out());
+  return {static_cast<int>(result), FromWide(diagnostic.get())};
+}
+
+}  // namespace
+
+struct Connection::State {
+  Handle handle;
+  Protection protection;
+};
+
+Connection::Connection(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+Connection::~Connection() = default;
+
+std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, const Credentials& credentials) {
+  const auto fail = [](int result) { return std::unexpected(Outcome{result}); };
+  // The library takes no name for "any controller", and a name with blanks for a list of hosts.
+  if (endpoint.host.empty() || endpoint.host.contains(u' ') || HasNul(endpoint.host)) return fail(kServerDown);
+
+  // Wine would accept any certificate.
+  if (endpoint.protection == Protection::Tls && RunsUnderWine()) return fail(kServerDown);
+  // Without a certificate callback, Schannel verifies the server's chain and name.
+  Handle handle(ldap_sslinitW(Wide(endpoint.host), endpoint.port, endpoint.protection == Protection::Tls));
+  if (!handle) return fail(kServerDown);
+  if (const ULONG error = Configure(handle.get(), endpoint.protection)) return fail(static_cast<int>(error));
+
+  l_timeval limit{.tv_sec = kConnectLimitSeconds};
+  if (ldap_connect(handle.get(), &limit) != LDAP_SUCCESS) return fail(kServerDown);
+  if (Outcome bound = Bind(handle.get(), credentials); !bound.ok()) return std::unexpected(std::move(bound));
+  return Connection(std::make_unique<State>(std::move(handle), endpoint.protection));
+}
+
+Protection Connection::protection() const { return state_->protection; }
+
+std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const SearchRequest& request) {
+  if (HasNul(request.filter)) return std::unexpected(Outcome{kFilterError});
+  if (HasNul(request.base) || std::ranges::any_of(request.attributes, HasNul)) {
+    return std::unexpected(Outcome{kParamError});
+  }
+  Arguments arguments;
+  ULONG id = 0;
+  const ULONG sent = ldap_search_extW(state_->handle.get(), Wide(request.base), static_cast<ULONG>(request.scope),
+                                      Wide(request.filter), arguments.List(request.attributes), FALSE,
+                                      arguments.List(request.controls), nullptr, LDAP_NO_LIMIT, request.sizeLimit, &id);
+  if (sent != LDAP_SUCCESS) return std::unexpected(ToOutcome(sent));
+  return static_cast<RequestId>(id);
+}
+
+SearchReply Connection::AwaitSearch(RequestId request) { return Await(state_->handle.get(), request); }
+
+void Connection::Abandon(RequestId request) noexcept { ldap_abandon(state_->handle.get(), request); }
+
+Outcome Connection::Add(const Entry& entry, const Controls& controls) {
+  if (HasNul(entry.dn) || std::ranges::any_of(entry.attributes, HasNul, &Attribute::name)) return {kParamError};
+  LDAP* handle = state_->handle.get();
+  Arguments arguments;
+  ULONG id = 0;
+  const ULONG sent =
+      ldap_add_extW(handle, Wide(entry.dn), arguments.List(entry.attributes), arguments.List(controls), nullptr, &id);
+  return AwaitWrite(handle, sent, id);
+}
+
+Outcome Connection::Modify(const Text& dn, const std::vector<Modification>& modifications, const Controls& controls) {
+  const auto nameHasNul = [](const Modification& modification) { return HasNul(modification.attribute.name); };
+  if (HasNul(dn) || std::ranges::any_of(modifications, nameHasNul)) return {kParamError};
+  LDAP* handle = state_->handle.get();
+  Arguments arguments;
+  ULONG id = 0;
+  const ULONG sent =
+      ldap_modify_extW(handle, Wide(dn), arguments.List(modifications), arguments.List(controls), nullptr, &id);
+  return AwaitWrite(handle, sent, id);
+}
+
+Outcome Connection::Rename(const Text& dn, const Text& newRdn, const Text& newParent, const Controls& controls) {
+  if (HasNul(dn) || HasNul(newRdn) || HasNul(newParent)) return {kParamError};
+  LDAP* handle = state_->handle.get();
+  Arguments arguments;
+  ULONG id = 0;
+  const ULONG sent = ldap_rename_extW(handle, Wide(dn), Wide(newRdn), WideOrNull(newParent), TRUE,
+                                      arguments.List(controls), nullptr, &id);
+  return AwaitWrite(handle, sent, id);
+}
+
+Outcome Connection::Delete(const Text& dn, const Controls& controls) {
+  if (HasNul(dn)) return {kParamError};
+  LDAP* handle = state_->handle.get();
+  Arguments arguments;
+  ULONG id = 0;
+  const ULONG sent = ldap_delete_extW(handle, Wide(dn), arguments.List(controls), nullptr, &id);
+  return AwaitWrite(handle, sent, id);
+}
+
+}  // namespace vekt::ldap
