@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/security_descriptor.h"
 #include "base/status.h"
 #include "base/text.h"
 #include "platform/credentials.h"
@@ -28,15 +29,6 @@ inline constexpr BindFlags kUseEncryption = 0x2;
 inline constexpr BindFlags kFastBind = 0x20;
 inline constexpr BindFlags kUseSigning = 0x40;
 inline constexpr BindFlags kUseSealing = 0x80;
-
-/// The pieces of a security descriptor that a read or write concerns.
-using SecurityParts = uint32_t;
-inline constexpr SecurityParts kOwnerPart = 0x1;
-inline constexpr SecurityParts kGroupPart = 0x2;
-inline constexpr SecurityParts kDaclPart = 0x4;
-inline constexpr SecurityParts kSaclPart = 0x8;
-/// What needs no privilege to read.
-inline constexpr SecurityParts kDefaultSecurityParts = kOwnerPart | kGroupPart | kDaclPart;
 
 enum class Scope { Base, OneLevel, Subtree };
 
