@@ -65,7 +65,7 @@ create() {
   local name=$1 settings=(
     "interfaces=${address[$1]}/8" "bind interfaces only=yes"
     "tls keyfile=/etc/samba/server.key" "tls certfile=/etc/samba/server.pem" "tls cafile=/etc/samba/ca.pem"
-    "dsdb:schema update allowed=true" "disable spoolss=yes" "old password allowed period=0"
+    "dsdb:schema update allowed=true" "disable spoolss=yes"
     "prefork children=1" "prefork children:ldap=3"
     # Nothing changes unless a test asks for it: no DNS updates, topology runs or replication in the background.
     "server services=s3fs rpc ldap cldap kdc drepl winbindd dns"
@@ -77,7 +77,8 @@ create() {
   mkdir -p "$name/etc"
   cp tls/{ca.pem,server.pem,server.key} "$name/etc"
   on "$name" samba-tool domain "$@" "${settings[@]/#/--option=}"
-  sed -i '/dns forwarder/d' "$name/etc/smb.conf"
+  # samba-tool does not keep this setting, without which the old password would still bind after a reset.
+  sed -i -e '/dns forwarder/d' -e '/^\[global\]/a\\told password allowed period = 0' "$name/etc/smb.conf"
 }
 
 create_forest() {
@@ -85,6 +86,7 @@ create_forest() {
     --host-ip="${address[$1]}" --adminpass="$password"
   on "$1" /usr/bin/python3 "$here/schema.py"
   on "$1" samba-tool user setexpiry Administrator --noexpiry
+  on "$1" samba_spnupdate
 }
 
 make_certificates
