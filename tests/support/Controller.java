@@ -86,7 +86,7 @@ public enum Controller {
   /** Whether an account of this domain, named by DN, UPN or DOMAIN\name, can bind with the password. */
   public boolean accepts(String user, String password) {
     try {
-      bind(user, password).close();
+      bind(host, user, password).close();
       return !password.isEmpty(); // That would have been an anonymous bind.
     } catch (AuthenticationException e) {
       return false;
@@ -98,12 +98,17 @@ public enum Controller {
   /** A view of the administrator's JNDI connection, whose controls and environment the caller may change. */
   public synchronized LdapContext jndi() throws NamingException {
     if (context == null) {
-      context = start().bind("Administrator@" + dnsName, TestDomain.PASSWORD);
+      context = start().jndiThrough(host);
     }
     return context.newInstance(null);
   }
 
-  private LdapContext bind(String user, String password) throws NamingException {
+  /** A new connection of the administrator to a host, or host:port, that leads to this controller. */
+  public LdapContext jndiThrough(String front) throws NamingException {
+    return bind(front, "Administrator@" + dnsName, TestDomain.PASSWORD);
+  }
+
+  private static LdapContext bind(String host, String user, String password) throws NamingException {
     TestDomain.trustAuthority();
     Hashtable<String, Object> environment = new Hashtable<>();
     environment.put(Context.INITIAL_CONTEXT_FACTORY, "com.sun.jndi.ldap.LdapCtxFactory");

@@ -13,8 +13,6 @@ import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.net.ServerSocket;
 import java.net.Socket;
-import java.nio.file.Files;
-import java.nio.file.Path;
 import java.security.GeneralSecurityException;
 import java.security.KeyStore;
 import java.util.ArrayList;
@@ -33,13 +31,12 @@ import support.LdapRequest.Kind;
 
 /**
  * A proxy before the domain controller that imposes the limits which Windows has and Samba lacks, records requests,
- * and injects faults. It listens on the TLS ports only, since sealed traffic cannot be read: name {@link #host} as the
- * controller of a connection with SSL on.
+ * and injects faults. It listens on the TLS ports only, since sealed traffic cannot be read.
  *
  * <pre>{@code
  * try (StrictFront front = StrictFront.start().pageLimit(10)) {
  *   front.cut(2, LdapRequest::isLaterPage);
- *   ...
+ *   handler.GetUsers(front.connection(), ...);
  * }
  * }</pre>
  */
@@ -47,14 +44,13 @@ public final class StrictFront implements AutoCloseable {
   public static final String HOST = "front.example.test";
   public static final String SECOND_HOST = "front2.example.test";
 
-  private static final String CONTROLLER = "dc1.example.test";
   private static final int[] PORTS = {636, 3269};
   private static final int SEARCH_ENTRY = 0x64;
   private static final int SIZE_LIMIT_EXCEEDED = 4;
   private static final SSLSocketFactory TLS = loadCertificate();
 
   private final String host;
-  private final String controller;
+  private final Controller controller;
   private final DirectoryLimits limits = new DirectoryLimits();
   private final List<ServerSocket> listeners = new ArrayList<>();
   private final List<Thread> acceptors = new ArrayList<>();
@@ -64,19 +60,19 @@ public final class StrictFront implements AutoCloseable {
   private final List<Fault> faults = new ArrayList<>();
   private volatile RuntimeException defect;
 
-  private StrictFront(String host, String controller) {
+  private StrictFront(String host, Controller controller) {
     this.host = host;
     this.controller = controller;
   }
 
   /** Starts a front on {@link #HOST} for the first controller. */
   public static StrictFront start() {
-    return start(HOST, CONTROLLER);
+    return start(HOST, Controller.DC1);
   }
 
   /** Starts a front on {@link #HOST} or {@link #SECOND_HOST} for any controller. */
-  public static StrictFront start(String host, String controller) {
-    StrictFront front = new StrictFront(host, controller);
+  public static StrictFront start(String host, Controller controller) {
+    StrictFront front = new StrictFront(host, controller.start());
     try {
       for (int port : PORTS) {
         ServerSocket listener = new ServerSocket(port, 0, InetAddress.getByName(host));
@@ -92,6 +88,11 @@ public final class StrictFront implements AutoCloseable {
 
   public String host() {
     return host;
+  }
+
+  /** The settings that make a native work through this front, as the administrator. */
+  public ConnectionSettings connection() {
+    return controller.connection().ssl().controllers(host).with("GC_LIST", Values.list(host));
   }
 
   /** The most entries that an unpaged search returns before it ends in "size limit exceeded". At first 1,000. */
@@ -265,7 +266,7 @@ public final class StrictFront implements AutoCloseable {
     }
 
     void relayRequests() throws IOException {
-      server.connect(new InetSocketAddress(controller, client.getLocalPort()));
+      server.connect(new InetSocketAddress(controller.host, client.getLocalPort()));
       SSLSocket secureClient = secure(client, false);
       SSLSocket secureServer = secure(server, true);
       toClient = secureClient.getOutputStream();
@@ -336,10 +337,9 @@ public final class StrictFront implements AutoCloseable {
 
   /** The controllers and the fronts share one certificate, so it is both what to show and what to trust. */
   private static SSLSocketFactory loadCertificate() {
-    Path domain = Path.of(System.getenv("VEKT_DOMAIN"));
     try {
-      char[] password = Files.readString(domain.resolve("password")).toCharArray();
-      KeyStore store = KeyStore.getInstance(domain.resolve("tls/server.p12").toFile(), password);
+      char[] password = TestDomain.PASSWORD.toCharArray();
+      KeyStore store = KeyStore.getInstance(TestDomain.SERVER_KEY_STORE.toFile(), password);
       KeyManagerFactory keys = KeyManagerFactory.getInstance(KeyManagerFactory.getDefaultAlgorithm());
       keys.init(store, password);
       TrustManagerFactory trust = TrustManagerFactory.getInstance(TrustManagerFactory.getDefaultAlgorithm());
