@@ -17,9 +17,12 @@ namespace vekt::ldap {
 /// Result codes. Those that the client library makes up carry wldap32's numbers in both builds.
 inline constexpr int kSuccess = 0x00;
 inline constexpr int kSizeLimitExceeded = 0x04;
+inline constexpr int kNoSuchAttribute = 0x10;
+inline constexpr int kInvalidDnSyntax = 0x22;
 inline constexpr int kInvalidCredentials = 0x31;
 inline constexpr int kServerDown = 0x51;  // Also a refused or silent host, an unknown name, an untrusted certificate.
 inline constexpr int kLocalError = 0x52;
+inline constexpr int kDecodingError = 0x54;
 inline constexpr int kTimeout = 0x55;
 inline constexpr int kFilterError = 0x57;
 inline constexpr int kParamError = 0x59;
@@ -35,6 +38,7 @@ struct Outcome {
   bool ok() const { return result == kSuccess; }
 };
 
+/// Each satisfies those before it.
 enum class Protection {
   /// Whatever the two sides negotiate.
   Negotiated,

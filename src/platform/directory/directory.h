@@ -20,6 +20,11 @@
 
 namespace vekt {
 
+namespace directory {
+struct CallState;
+class Server;
+}  // namespace directory
+
 /// ADSI's authentication flags.
 using BindFlags = uint32_t;
 inline constexpr BindFlags kSecureAuthentication = 0x1;
@@ -109,12 +114,15 @@ class DirectoryEntry {
   /// What opening read: `objectClass` and the attributes that were asked for. Empty after a fast bind.
   const Row& attributes() const;
 
-  /// One request. No names asks for no attribute; "*" for all.
+  /// One request. No names asks for no attribute; "*" for all. Here and in a search, a name that is no attribute is
+  /// absent from the row, and "ADsPath" gives the object's bind path.
   Result<Row> Read(const Names& attributes) const;
   /// Every value of one attribute, range after range, each going on from the end that the server returned. An object
   /// that lacks it gives no values. After a failure `values` holds those fetched so far.
   Status ReadAllValues(TextView attribute, Attribute& values) const;
-  /// The self-relative descriptor with just these parts.
+  /// The same for an attribute of which a row already holds the first range.
+  Status ReadRemainingValues(Attribute& values) const;
+  /// The self-relative descriptor with just these parts; hresult::kPropertyNotFound when it may not be read.
   Result<Bytes> ReadSecurityDescriptor(SecurityParts parts = kDefaultSecurityParts) const;
 
   /// Searches below this object. A filter that is refused shows in the search's status.
@@ -140,6 +148,8 @@ class DirectoryEntry {
   friend class Directory;
   struct State;
   explicit DirectoryEntry(std::shared_ptr<const State> state);
+  static Result<DirectoryEntry> OpenOn(std::shared_ptr<const directory::Server> server, TextView object,
+                                       const Names& attributes);
 
   std::shared_ptr<const State> state_;
 };
@@ -161,8 +171,7 @@ class Directory {
                               const Names& attributes = {});
 
  private:
-  struct State;
-  std::shared_ptr<State> state_;
+  std::shared_ptr<directory::CallState> call_;
 };
 
 }  // namespace vekt

@@ -1,0 +1,73 @@
+#include "platform/directory/pool.h"
+
+#include "platform/directory/codes.h"
+#include "platform/system.h"
+
+namespace vekt::directory {
+namespace {
+
+constexpr int64_t kOutageTicks = 5 * FileTime::kTicksPerMinute;
+
+bool IsSamePort(const ldap::Endpoint& a, const ldap::Endpoint& b) {
+  return a.port == b.port && EqualsIgnoreCase(a.host, b.host);
+}
+
+bool Serves(const Link& link, const ldap::Endpoint& endpoint, const Credentials& credentials) {
+  return IsSamePort(link.endpoint, endpoint) && link.credentials == credentials &&
+         link.connection.protection() >= endpoint.protection;
+}
+
+bool HoldsNul(const Credentials& credentials) {
+  return credentials.user && (credentials.user->contains(u'\0') || credentials.password.contains(u'\0'));
+}
+
+}  // namespace
+
+Status Link::Conclude(const ldap::Outcome& outcome) {
+  const int result = outcome.result;
+  if (result >= ldap::kServerDown && result <= ldap::kTimeout) broken = true;
+  return ToStatus(outcome);
+}
+
+ldap::SearchReply Link::Search(const ldap::SearchRequest& request) {
+  const auto started = connection.StartSearch(request);
+  return started ? connection.AwaitSearch(*started) : ldap::SearchReply{.outcome = started.error()};
+}
+
+Result<std::shared_ptr<Link>> Pool::Acquire(const ldap::Endpoint& endpoint, const Credentials& credentials, Use use) {
+  std::erase_if(links_, [](const std::shared_ptr<Link>& link) { return link->broken; });
+
+  // A request on a paging connection queues behind the page that is on its way, so an idle one is better.
+  std::shared_ptr<Link> paging;
+  for (const std::shared_ptr<Link>& link : links_) {
+    if (!Serves(*link, endpoint, credentials)) continue;
+    if (!link->paging) return link;
+    paging = link;
+  }
+  if (paging != nullptr && use == Use::SingleRequest) return paging;
+  return Connect(endpoint, credentials);
+}
+
+Result<std::shared_ptr<Link>> Pool::Connect(const ldap::Endpoint& endpoint, const Credentials& credentials) {
+  // The client libraries would stop reading at the NUL, and log on with what precedes it.
+  if (HoldsNul(credentials)) return Fail(ToStatus(ldap::kInvalidCredentials));
+  if (endpoint.host.contains(u'\0')) return Fail(ToStatus(ldap::kServerDown));
+
+  std::erase_if(outages_, [now = Now()](const Outage& outage) { return outage.until < now; });
+  for (const Outage& outage : outages_) {
+    const bool sameKind =
+        (outage.endpoint.protection == ldap::Protection::Tls) == (endpoint.protection == ldap::Protection::Tls);
+    if (sameKind && IsSamePort(outage.endpoint, endpoint)) return Fail(outage.status);
+  }
+
+  auto connection = ldap::Connection::Open(endpoint, credentials);
+  if (connection) return links_.emplace_back(std::make_shared<Link>(endpoint, credentials, std::move(*connection)));
+
+  const Status status = ToStatus(connection.error());
+  if (status == hresult::kServerDown || status.ldapResult() == ldap::kTimeout) {
+    outages_.push_back({endpoint, FileTime{Now().ticks + kOutageTicks}, status});
+  }
+  return Fail(status);
+}
+
+}  // namespace vekt::directory
