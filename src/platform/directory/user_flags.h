@@ -1,0 +1,60 @@
+// A domain user's `userFlags`, as the WinNT provider shows them: `userAccountControl`, together with three states
+// that the directory keeps elsewhere.
+#pragma once
+
+#include <cstdint>
+
+#include "base/acl.h"
+#include "platform/directory/directory.h"
+
+namespace vekt {
+
+using UserFlags = uint32_t;
+
+namespace user_flag {
+/// Always set, and stored nowhere.
+inline constexpr UserFlags kScript = 0x1;
+inline constexpr UserFlags kDisabled = 0x2;
+/// Computed by the controller. Clearing it unlocks the account; it cannot be set.
+inline constexpr UserFlags kLockedOut = 0x10;
+/// Two deny entries in the DACL.
+inline constexpr UserFlags kCannotChangePassword = 0x40;
+inline constexpr UserFlags kNormalAccount = 0x200;
+inline constexpr UserFlags kPasswordNeverExpires = 0x10000;
+/// Computed by the controller, and ignored on writing.
+inline constexpr UserFlags kPasswordExpired = 0x800000;
+}  // namespace user_flag
+
+namespace hresult {
+inline constexpr Code kUserNotFound = 0x800708AD;
+}
+
+/// One reading of a user's flags.
+class UserAccount {
+ public:
+  /// What binding "WinNT://controller/accountName,user" does, in one request. `domain` is the domain's own object.
+  /// Fails with hresult::kUserNotFound, or with hresult::kAccessDenied when the flags or the DACL may not be read.
+  static Result<UserAccount> Find(const DirectoryEntry& domain, TextView accountName);
+
+  UserFlags flags() const { return flags_; }
+  /// Writes what differs from `flags()`, all or nothing.
+  Status SetFlags(UserFlags flags) const;
+
+ private:
+  UserAccount(DirectoryEntry domain, const Row& user, SecurityDescriptor descriptor);
+
+  DirectoryEntry domain_;
+  Text dn_;
+  SecurityDescriptor descriptor_;
+  UserFlags flags_;
+};
+
+/// The extended right "User-Change-Password".
+Guid ChangePasswordRight();
+/// Whether that right is denied to Everyone and to SELF.
+bool DeniesPasswordChange(const Acl& dacl);
+/// Replaces the object's own entries for that right and these two trustees by two that deny it, or by two that allow
+/// it.
+void SetPasswordChangeDenied(Acl& dacl, bool denied);
+
+}  // namespace vekt
