@@ -1,0 +1,19 @@
+// The security of whatever Windows can name: files and shares.
+#pragma once
+
+#include "base/security_descriptor.h"
+#include "platform/file_security.h"
+#include "platform/windows/win32.h"
+// After <windows.h>.
+#include <accctrl.h>
+
+namespace vekt {
+
+/// From the absolute or the self-relative form. Null gives an empty descriptor.
+Result<SecurityDescriptor> FromSystemDescriptor(PSECURITY_DESCRIPTOR descriptor);
+
+Result<SecurityDescriptor> ReadNamedSecurity(const Text& name, SE_OBJECT_TYPE type, SecurityParts parts);
+Status WriteNamedSecurity(const Text& name, SE_OBJECT_TYPE type, const SecurityDescriptor& descriptor,
+                          SecurityParts parts, DaclProtection protection);
+
+}  // namespace vekt
