@@ -1,0 +1,177 @@
+// The frame of every native. An entry point only names things:
+//
+//   ADHANDLER_NATIVE(void, GetUsers)(JNIEnv* env, jobject, jobject connection, jstring container, jobject attributes,
+//                                    jobject listener, jobject errors) {
+//     RunNative(env, connection, errors, &UserReports::GetUsers, container, attributes, listener);
+//   }
+//
+// The frame enters the COM apartment, makes the method's handler, connects it, converts the arguments, runs the
+// method and converts its result. No C++ exception gets past it.
+//
+// An object argument becomes the method's parameter type by JavaObject::As, so null is refused unless that type is a
+// std::optional or JavaObject. An argument that the work does not read is left out.
+//
+//   the method returns                 Java receives                  after a failure
+//   bool, int32_t, int64_t             boolean, int, long             false, 0
+//   Status                             its code, sign-extended        0x80004005
+//   Properties, ArrayList              that object                    a new, empty one
+//   Text, JavaObject, std::optional    a String, that object, null    null
+#pragma once
+
+#include <jni.h>
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include "base/function_ref.h"
+#include "com_brimstaff_kol_vekt_common_server_ADHandler.h"
+#include "com_brimstaff_kol_vekt_common_server_ADHandlerForMgmt.h"
+#include "com_brimstaff_kol_vekt_common_server_ADHandlerGPO.h"
+#include "core/session.h"
+#include "platform/system.h"
+
+// These define what `javac -h` has declared, so a wrong name or signature does not compile.
+#define VEKT_NATIVE(result, name) extern "C" JNIEXPORT result JNICALL Java_com_brimstaff_kol_vekt_common_server_##name
+#define ADHANDLER_NATIVE(result, name) VEKT_NATIVE(result, ADHandler_##name)
+#define ADHANDLER_MGMT_NATIVE(result, name) VEKT_NATIVE(result, ADHandlerForMgmt_##name)
+#define ADHANDLER_GPO_NATIVE(result, name) VEKT_NATIVE(result, ADHandlerGPO_##name)
+
+namespace vekt {
+
+/// How a native departs from the usual frame.
+struct NativeOptions {
+  Apartment apartment = Apartment::SingleThreaded;
+  bool worksAfterFailedInit = false;
+  /// Replaces the failure value of a native that returns a number, a boolean or a Status.
+  bool hasFailureValue = false;
+  int64_t failureValue = 0;
+  /// A native that returns a std::optional of a collection fails with an empty collection, not with null.
+  bool failsEmpty = false;
+};
+
+inline constexpr NativeOptions kMultithreaded{.apartment = Apartment::Multithreaded};
+inline constexpr NativeOptions kWithoutCom{.apartment = Apartment::None};
+inline constexpr NativeOptions kAfterFailedInit{.worksAfterFailedInit = true};
+inline constexpr NativeOptions kFailsEmpty{.failsEmpty = true};
+constexpr NativeOptions FailsWith(int64_t value) { return {.hasFailureValue = true, .failureValue = value}; }
+
+namespace frame {
+
+struct Call {
+  JNIEnv* env;
+  /// Nothing for a native that does not work on the configured connection.
+  std::optional<jobject> connection;
+  jobject errors;
+  NativeOptions options;
+};
+
+/// Runs `body` with the thread ready for Java and COM; before InitializeClassIDs it runs nothing.
+void Enter(const Call& call, FunctionRef<void()> body) noexcept;
+/// Runs `work` between Init and Finish, and reports what it throws.
+void RunSession(const Call& call, Session& session, FunctionRef<void()> work);
+/// A new, empty object of this class, made without the class table. Null while an exception is pending.
+jobject NewUncached(JNIEnv* env, const char* className) noexcept;
+
+template <class T, class Argument>
+T FromJava(Argument argument) {
+  if constexpr (std::is_convertible_v<Argument, jobject>) {
+    return JavaObject::Share(argument).template As<T>();
+  } else {
+    return static_cast<T>(argument);
+  }
+}
+
+inline jboolean ToJava(std::same_as<bool> auto truth) { return truth ? JNI_TRUE : JNI_FALSE; }
+inline jint ToJava(std::same_as<int32_t> auto number) { return number; }
+inline jlong ToJava(std::same_as<int64_t> auto number) { return number; }
+inline jint ToJava(const Status& status) { return static_cast<jint>(status.code()); }
+inline jobject ToJava(JavaObject object) { return object.Release(); }
+inline jstring ToJava(const Text& text) { return static_cast<jstring>(JavaObject::String(text).Release()); }
+template <class T>
+auto ToJava(std::optional<T> value) {
+  return value ? ToJava(*std::move(value)) : nullptr;
+}
+
+/// The class of the empty object that a native with the result R fails with, if any.
+template <class R, NativeOptions kOptions>
+constexpr const char* EmptyResultClass() {
+  if (std::same_as<R, Properties> || (kOptions.failsEmpty && std::same_as<R, std::optional<Properties>>)) {
+    return "java/util/Properties";
+  }
+  if (std::same_as<R, ArrayList> || (kOptions.failsEmpty && std::same_as<R, std::optional<ArrayList>>)) {
+    return "java/util/ArrayList";
+  }
+  return nullptr;
+}
+
+template <class R, NativeOptions kOptions>
+auto FailureValue(JNIEnv* env) {
+  using JavaResult = decltype(ToJava(std::declval<R>()));
+  if constexpr (kOptions.hasFailureValue) {
+    return static_cast<JavaResult>(kOptions.failureValue);
+  } else if constexpr (std::same_as<R, Status>) {
+    return ToJava(Status(hresult::kFailed));
+  } else if constexpr (EmptyResultClass<R, kOptions>() != nullptr) {
+    return NewUncached(env, EmptyResultClass<R, kOptions>());
+  } else {
+    return JavaResult{};
+  }
+}
+
+/// Takes apart a handler's method, or a function whose first parameter is the session.
+template <class Method>
+struct Signature;
+template <class R, class H, class... Params>
+struct Signature<R (H::*)(Params...)> {
+  using Result = R;
+  using Handler = H;
+
+  static R Invoke(auto method, H& handler, auto... arguments) {
+    static_assert(sizeof...(Params) == sizeof...(arguments), "one argument for each parameter of the method");
+    return Apply(method, handler, FromJava<std::remove_cvref_t<Params>>(arguments)...);
+  }
+  static R Apply(auto method, H& handler, std::remove_cvref_t<Params>... values) {
+    return std::invoke(method, handler, std::forward<Params>(values)...);
+  }
+};
+template <class R, class H, class... Params>
+struct Signature<R (H::*)(Params...) const> : Signature<R (H::*)(Params...)> {};
+template <class R, class H, class... Params>
+struct Signature<R (*)(H&, Params...)> : Signature<R (std::remove_const_t<H>::*)(Params...)> {};
+
+template <NativeOptions kOptions, class Method>
+auto Run(const Call& call, Method method, auto... arguments) {
+  using Work = Signature<Method>;
+  if constexpr (std::is_void_v<typename Work::Result>) {
+    Enter(call, [&] {
+      typename Work::Handler handler;
+      RunSession(call, handler, [&] { Work::Invoke(method, handler, arguments...); });
+    });
+  } else {
+    std::optional<decltype(FailureValue<typename Work::Result, kOptions>(call.env))> result;
+    Enter(call, [&] {
+      typename Work::Handler handler;
+      RunSession(call, handler, [&] { result = ToJava(Work::Invoke(method, handler, arguments...)); });
+    });
+    return result ? *result : FailureValue<typename Work::Result, kOptions>(call.env);
+  }
+}
+
+}  // namespace frame
+
+/// A native that works on the configured connection.
+template <NativeOptions kOptions = NativeOptions{}>
+auto RunNative(JNIEnv* env, jobject connection, jobject errors, auto method, auto... arguments) {
+  return frame::Run<kOptions>({env, connection, errors, kOptions}, method, arguments...);
+}
+
+/// A native that needs no connection. `errors` is null when it has no NativeError.
+template <NativeOptions kOptions = NativeOptions{}>
+auto RunLocalNative(JNIEnv* env, jobject errors, auto method, auto... arguments) {
+  return frame::Run<kOptions>({env, std::nullopt, errors, kOptions}, method, arguments...);
+}
+
+}  // namespace vekt
