@@ -47,6 +47,10 @@ as_controller() {
 }
 
 answers() {
+  local port
+  for port in 53 88 135 445 3268; do
+    (: < "/dev/tcp/${address[$1]}/$port") 2> /dev/null || return 1
+  done
   ldapsearch -x -H "ldaps://${host[$1]}" -o nettimeout=2 -s base dn &> /dev/null
 }
 
