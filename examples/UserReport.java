@@ -42,7 +42,12 @@ public class UserReport extends NativeListener {
   }
 
   private static String cell(List<?> values) {
-    return values == null ? "" : values.stream().map(String::valueOf).collect(Collectors.joining(", "));
+    return values == null ? "" : values.stream().map(UserReport::text).collect(Collectors.joining(", "));
+  }
+
+  /** A value that refers to another object, such as a manager or a group, comes with that object's names. */
+  private static String text(Object value) {
+    return String.valueOf(value instanceof Properties ? ((Properties) value).get("cn") : value);
   }
 
   /** The account may be a plain name, DOMAIN\name or name@domain. */
