@@ -15,13 +15,21 @@ bool IsMadeOf(TextView text, TextView punctuation) {
   });
 }
 
+/// A plain option, or "range=5-9" or "range=5-*".
+bool IsOption(const Text& option) {
+  if (!StartsWithIgnoreCase(option, kRangeOption.substr(1))) return IsMadeOf(option, u"-");
+  const Texts ends = Split(TextView(option).substr(kRangeOption.size() - 1), u'-');
+  return ends.size() == 2 && ParseInteger(ends[0]) && (ends[1] == u"*" || ParseInteger(ends[1]));
+}
+
 }  // namespace
 
 TextView WithoutOptions(TextView name) { return name.substr(0, name.find(u';')); }
 
 bool IsAttributeName(TextView name) {
   const TextView type = WithoutOptions(name);
-  return !type.empty() && IsMadeOf(type, u"-._") && IsMadeOf(name.substr(type.size()), u";-=*");
+  if (type.empty() || !IsMadeOf(type, u"-._")) return false;
+  return type == name || std::ranges::all_of(Split(name.substr(type.size() + 1), u';'), IsOption);
 }
 
 Names ToRequestedNames(const Names& names) {

@@ -62,6 +62,14 @@ Text DirectoryEntry::Path() const { return state_->server->path().PathOf(state_-
 
 Result<Row> DirectoryEntry::Read(const Names& attributes) const { return state_->server->Read(dn(), attributes); }
 
+Result<Row> DirectoryEntry::ReadObject(TextView dn, const Names& attributes) const {
+  const std::optional<Text> name = ToLdapName(dn);
+  if (!name || name->empty()) return Fail(ToStatus(ldap::kInvalidDnSyntax));
+  return state_->server->Read(*name, attributes);
+}
+
+Result<Text> DirectoryEntry::NamingContext(TextView name) const { return state_->server->NamingContext(name); }
+
 Status DirectoryEntry::ReadAllValues(TextView attribute, Attribute& values) const {
   Text name(attribute);
   Result<Row> row = Read({name});

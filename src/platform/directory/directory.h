@@ -117,6 +117,10 @@ class DirectoryEntry {
   /// One request. No names asks for no attribute; "*" for all. Here and in a search, a name that is no attribute is
   /// absent from the row, and "ADsPath" gives the object's bind path.
   Result<Row> Read(const Names& attributes) const;
+  /// The same for another object of this server; `dn` is a DN, "<GUID=...>" or "<SID=...>".
+  Result<Row> ReadObject(TextView dn, const Names& attributes) const;
+  /// The server's "defaultNamingContext", "configurationNamingContext" or "schemaNamingContext", read once a call.
+  Result<Text> NamingContext(TextView name) const;
   /// Every value of one attribute, range after range, each going on from the end that the server returned. An object
   /// that lacks it gives no values. After a failure `values` holds those fetched so far.
   Status ReadAllValues(TextView attribute, Attribute& values) const;

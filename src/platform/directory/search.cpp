@@ -107,7 +107,7 @@ const Status& Search::status() const { return state_->status; }
 
 Search DirectoryEntry::Find(TextView filter, const Names& attributes, const SearchOptions& options) const {
   auto search = std::make_unique<Search::State>();
-  std::optional<Text> normalized = NormalizeFilter(ReplaceAll(filter, TextView(u"\0", 1), u"\\00"));
+  std::optional<Text> normalized = filter.contains(u'\0') ? std::nullopt : NormalizeFilter(filter);
   if (normalized) {
     search->server = state_->server;
     search->query = Query::Of(dn(), std::move(*normalized), attributes, options);

@@ -1,11 +1,14 @@
 #include "platform/linux/ldap_handle.h"
 
+#include <fcntl.h>
 #include <gssapi/gssapi.h>
 #include <gssapi/gssapi_ext.h>
 #include <sasl/sasl.h>
 #include <sys/socket.h>
 
 #include <string>
+
+#include "platform/linux/nt_hash.h"
 
 namespace vekt::ldap {
 namespace {
@@ -33,11 +36,29 @@ void* MakeTlsContext() {
   return context;
 }
 
-bool RequireVerifiedTls(LDAP* handle) {
+int SocketOf(LDAP* handle) {
+  int socket = -1;
+  ldap_get_option(handle, LDAP_OPT_DESC, &socket);
+  return socket;
+}
+
+int StartVerifiedTls(LDAP* handle) {
   static void* const kContext = MakeTlsContext();
   const int verify = LDAP_OPT_X_TLS_HARD;
-  return kContext != nullptr && ldap_set_option(handle, LDAP_OPT_X_TLS_CTX, kContext) == 0 &&
-         ldap_set_option(handle, LDAP_OPT_X_TLS_REQUIRE_CERT, &verify) == 0;
+  if (kContext == nullptr || ldap_set_option(handle, LDAP_OPT_X_TLS_CTX, kContext) != 0 ||
+      ldap_set_option(handle, LDAP_OPT_X_TLS_REQUIRE_CERT, &verify) != 0) {
+    return LDAP_LOCAL_ERROR;
+  }
+
+  // Only the asynchronous handshake keeps the time limit. The other one spins for as long as the server is silent.
+  const int socket = SocketOf(handle);
+  const int blocking = fcntl(socket, F_GETFL);
+  fcntl(socket, F_SETFL, blocking | O_NONBLOCK);
+  ldap_set_option(handle, LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_ON);
+  const int result = ldap_install_tls(handle);
+  ldap_set_option(handle, LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_OFF);
+  if (result == LDAP_SUCCESS) fcntl(socket, F_SETFL, blocking);
+  return result;
 }
 
 /// The library sets itself up on its first call, and that is not safe from several threads.
@@ -50,25 +71,27 @@ void InitializeLibrary() {
 
 std::string UrlOf(const Endpoint& endpoint) {
   const std::string host = ToUtf8(endpoint.host);
-  return (endpoint.protection == Protection::Tls ? "ldaps://" : "ldap://") +
-         (host.contains(':') ? "[" + host + "]" : host) + ":" + std::to_string(endpoint.port);
+  return "ldap://" + (host.contains(':') ? "[" + host + "]" : host) + ":" + std::to_string(endpoint.port);
 }
 
 /// A password as a credential for SPNEGO, which then offers NTLM alone.
 class PasswordCredential {
  public:
-  PasswordCredential(std::string user, std::string password) {
+  PasswordCredential(std::string user, TextView password) {
     gss_OID_desc spnego{6, const_cast<char*>("\x2b\x06\x01\x05\x05\x02")};
     gss_OID_desc ntlm{10, const_cast<char*>("\x2b\x06\x01\x04\x01\x82\x37\x02\x02\x0a")};
     gss_OID_set_desc outer{1, &spnego};
     gss_OID_set_desc inner{1, &ntlm};
     gss_buffer_desc userBuffer{user.size(), user.data()};
-    gss_buffer_desc passwordBuffer{password.size(), password.data()};
+    // gss-ntlmssp 1.2 leaks 6 KB each time that it hashes a password itself.
+    const std::string hash = ToUtf8(BytesToHexString(NtHash(password)));
+    gss_key_value_element_desc secret{"ntlmssp_nthash", hash.c_str()};
+    const gss_key_value_set_desc store{1, &secret};
 
     OM_uint32 minor = 0;
     ok_ = gss_import_name(&minor, &userBuffer, GSS_C_NT_USER_NAME, &name_) == GSS_S_COMPLETE &&
-          gss_acquire_cred_with_password(&minor, name_, &passwordBuffer, GSS_C_INDEFINITE, &outer, GSS_C_INITIATE,
-                                         &credential_, nullptr, nullptr) == GSS_S_COMPLETE &&
+          gss_acquire_cred_from(&minor, name_, GSS_C_INDEFINITE, &outer, GSS_C_INITIATE, &store, &credential_, nullptr,
+                                nullptr) == GSS_S_COMPLETE &&
           gss_set_neg_mechs(&minor, credential_, &inner) == GSS_S_COMPLETE;
   }
   PasswordCredential(const PasswordCredential&) = delete;
@@ -109,7 +132,11 @@ Outcome Negotiate(LDAP* handle, Protection wanted, gss_cred_id_t credential) {
                                                         LDAP_SASL_QUIET, Interact, credential));
 }
 
-Outcome BindSimply(LDAP* handle, const Text& user, std::string password) {
+Outcome BindSimply(LDAP* handle, Text user, std::string password) {
+  // Unlike Negotiate, a simple bind takes only a flat name before the backslash.
+  if (const Texts parts = Split(user, u'\\'); parts.size() == 2 && parts[0].contains(u'.')) {
+    user = Concat(parts[1], u"@", parts[0]);
+  }
   berval secret{password.size(), password.data()};
   return OutcomeOf(
       handle, ldap_sasl_bind_s(handle, ToUtf8(user).c_str(), LDAP_SASL_SIMPLE, &secret, nullptr, nullptr, nullptr));
@@ -124,7 +151,7 @@ Outcome Authenticate(LDAP* handle, Protection wanted, const Credentials& credent
   if (credentials.user->empty() || credentials.password.empty()) return {kInvalidCredentials};
   if (wanted == Protection::Tls) return BindSimply(handle, *credentials.user, ToUtf8(credentials.password));
 
-  const PasswordCredential credential(ToUtf8(*credentials.user), ToUtf8(credentials.password));
+  const PasswordCredential credential(ToUtf8(*credentials.user), credentials.password);
   if (credential.get() == GSS_C_NO_CREDENTIAL) return {kLocalError, u"No NTLM credential; is gss-ntlmssp installed?"};
   return Negotiate(handle, wanted, credential.get());
 }
@@ -145,13 +172,10 @@ std::expected<Handle, Outcome> Connect(const Endpoint& endpoint) {
   ldap_set_option(raw, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
   ldap_set_option(raw, LDAP_OPT_RESTART, LDAP_OPT_ON);  // A JVM's signals interrupt system calls.
   ldap_set_option(raw, LDAP_OPT_NETWORK_TIMEOUT, &limit);
-  if (endpoint.protection == Protection::Tls && !RequireVerifiedTls(raw)) {
-    return std::unexpected(Outcome{kServerDown, u"The trusted certificates could not be loaded"});
-  }
 
-  if (const int result = ldap_connect(raw); result != LDAP_SUCCESS) {
-    return std::unexpected(Outcome{kServerDown, OutcomeOf(raw, result).diagnostic});
-  }
+  int result = ldap_connect(raw);
+  if (result == LDAP_SUCCESS && endpoint.protection == Protection::Tls) result = StartVerifiedTls(raw);
+  if (result != LDAP_SUCCESS) return std::unexpected(Outcome{kServerDown, OutcomeOf(raw, result).diagnostic});
   SetTimeLimit(raw, kConnectLimitSeconds);
   return handle;
 }
@@ -184,8 +208,7 @@ void SetTimeLimit(LDAP* handle, int seconds) {
   const timeval limit{.tv_sec = seconds};
   ldap_set_option(handle, LDAP_OPT_TIMEOUT, &limit);
   // The library's limit does not cover a server that stalls in the middle of a record.
-  int socket = -1;
-  ldap_get_option(handle, LDAP_OPT_DESC, &socket);
+  const int socket = SocketOf(handle);
   for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(socket, SOL_SOCKET, option, &limit, sizeof limit);
 }
 

@@ -2,8 +2,10 @@
 #include "platform/locator.h"
 
 #include <arpa/nameser.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <resolv.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,18 @@ namespace {
 
 constexpr uint16_t kLdapPort = 389;
 
+/// The suffix of this machine's full name stands for the domain that it has joined.
+Text OwnDomain() {
+  std::array<char, NI_MAXHOST> host{};
+  const addrinfo hints{.ai_flags = AI_CANONNAME};
+  addrinfo* found = nullptr;
+  if (gethostname(host.data(), host.size() - 1) != 0 || getaddrinfo(host.data(), nullptr, &hints, &found) != 0)
+    return {};
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, freeaddrinfo);
+  const Text fullName = FromUtf8(found->ai_canonname);
+  return fullName.contains(u'.') ? fullName.substr(fullName.find(u'.') + 1) : Text();
+}
+
 class Resolver {
  public:
   Resolver() : ready_(res_ninit(&state_) == 0) {}
@@ -24,9 +38,6 @@ class Resolver {
   ~Resolver() {
     if (ready_) res_nclose(&state_);
   }
-
-  /// Stands for the domain that this machine has joined.
-  Text OwnDomain() const { return FromUtf8(state_.defdname); }
 
   /// The targets of a service's records, the preferred ones first.
   Texts HostsOf(TextView service) {
@@ -125,7 +136,7 @@ Result<LocatedController> LocateController(const LocatorQuery& query) {
     if (!found) return Fail(win32::kRpcServerUnavailable);
   } else if (!query.domain.contains(u'.')) {
     // DNS knows no flat names, so only that of the own domain is found.
-    found = controllerOf(resolver.OwnDomain());
+    found = controllerOf(OwnDomain());
   }
   if (!query.domain.empty() && !(found && IsAnyOfIgnoreCase(query.domain, {found->dnsDomain, found->flatDomain}))) {
     found = controllerOf(query.domain);
