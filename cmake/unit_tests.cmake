@@ -25,7 +25,10 @@ foreach(source IN LISTS test_sources)
     message(FATAL_ERROR "${source} belongs in a folder of tests/unit")
   endif()
   set(folder ${CMAKE_MATCH_1})
-  if(folder IN_LIST all_sides AND NOT folder IN_LIST platform_sides)
+  # Tests directly in a folder that is named for a side, at any depth, belong to that side's build.
+  cmake_path(GET source PARENT_PATH parent)
+  cmake_path(GET parent FILENAME side)
+  if(side IN_LIST all_sides AND NOT side IN_LIST platform_sides)
     continue()
   endif()
 
