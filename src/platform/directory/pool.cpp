@@ -7,6 +7,8 @@ namespace vekt::directory {
 namespace {
 
 constexpr int64_t kOutageTicks = 5 * FileTime::kTicksPerMinute;
+/// A failure that comes sooner may be a passing one, and costs little to meet again.
+constexpr int64_t kLongWaitTicks = FileTime::kTicksPerSecond;
 
 bool IsSamePort(const ldap::Endpoint& a, const ldap::Endpoint& b) {
   return a.port == b.port && EqualsIgnoreCase(a.host, b.host);
@@ -25,6 +27,7 @@ bool HoldsNul(const Credentials& credentials) {
 
 Status Link::Conclude(const ldap::Outcome& outcome) {
   const int result = outcome.result;
+  // These come from the client library, and leave the stream in an unknown state.
   if (result >= ldap::kServerDown && result <= ldap::kTimeout) broken = true;
   return ToStatus(outcome);
 }
@@ -53,7 +56,8 @@ Result<std::shared_ptr<Link>> Pool::Connect(const ldap::Endpoint& endpoint, cons
   if (HoldsNul(credentials)) return Fail(ToStatus(ldap::kInvalidCredentials));
   if (endpoint.host.contains(u'\0')) return Fail(ToStatus(ldap::kServerDown));
 
-  std::erase_if(outages_, [now = Now()](const Outage& outage) { return outage.until < now; });
+  const FileTime start = Now();
+  std::erase_if(outages_, [&](const Outage& outage) { return outage.until < start; });
   for (const Outage& outage : outages_) {
     const bool sameKind =
         (outage.endpoint.protection == ldap::Protection::Tls) == (endpoint.protection == ldap::Protection::Tls);
@@ -64,8 +68,9 @@ Result<std::shared_ptr<Link>> Pool::Connect(const ldap::Endpoint& endpoint, cons
   if (connection) return links_.emplace_back(std::make_shared<Link>(endpoint, credentials, std::move(*connection)));
 
   const Status status = ToStatus(connection.error());
-  if (status == hresult::kServerDown || status.ldapResult() == ldap::kTimeout) {
-    outages_.push_back({endpoint, FileTime{Now().ticks + kOutageTicks}, status});
+  const bool unreachable = status == hresult::kServerDown || status.ldapResult() == ldap::kTimeout;
+  if (const FileTime end = Now(); unreachable && end.ticks - start.ticks >= kLongWaitTicks) {
+    outages_.push_back({endpoint, FileTime{end.ticks + kOutageTicks}, status});
   }
   return Fail(status);
 }

@@ -1,4 +1,5 @@
-// An OpenLDAP session: connecting, binding, and what went wrong.
+// An OpenLDAP session: connecting, binding, and what went wrong. Writing to a lost connection raises SIGPIPE, which a
+// JVM ignores.
 #pragma once
 
 #include <ldap.h>
