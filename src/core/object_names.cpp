@@ -1,6 +1,6 @@
 #include "core/object_names.h"
 
-#include "core/attribute_properties.h"
+#include "core/object_properties.h"
 #include "platform/directory/name_forms.h"
 
 namespace vekt {

@@ -20,8 +20,10 @@ class ApartmentScope {
   ApartmentScope& operator=(const ApartmentScope&) = delete;
   ~ApartmentScope();
 
+  bool entered() const { return entered_; }
+
  private:
-  [[maybe_unused]] bool entered_ = false;
+  bool entered_ = false;
 };
 
 /// The system's message for an HRESULT or Win32 error, on one line, in the user's language.

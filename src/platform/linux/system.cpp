@@ -69,7 +69,7 @@ constexpr Message kMessages[] = {
 
 }  // namespace
 
-ApartmentScope::ApartmentScope(Apartment) {}
+ApartmentScope::ApartmentScope(Apartment apartment) : entered_(apartment != Apartment::None) {}
 ApartmentScope::~ApartmentScope() = default;
 
 Result<Text> SystemMessage(Code code) {

@@ -1,0 +1,130 @@
+package natives.core;
+
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNull;
+import static support.Controller.DC1;
+import static support.Controller.DC2;
+import static support.Controller.PARTNER;
+import static support.Values.assertHolds;
+import static support.Values.list;
+import static support.Values.properties;
+import static support.Values.value;
+import static support.Values.values;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Properties;
+import org.junit.jupiter.api.Tag;
+import org.junit.jupiter.api.Test;
+import support.AdObject;
+import support.Hosts;
+import support.NativeTest;
+import support.TestDomain;
+
+/** The natives that ask about one object. */
+@Tag("windows")
+class ObjectQueriesTest extends NativeTest {
+  private static final String BIND_FAILED = "tirn.common_authentication.native.failure.some_authentication_problem";
+  private static final String NOBODY = "S-1-5-21-1-2-3-4";
+
+  @Test
+  void propertiesHoldNamesOrDistinguishedNames() {
+    AdObject ann = ou.user("Ann");
+    AdObject bob = ou.user("Bob");
+    AdObject team = ou.group("R/D", "managedBy", ann).addMembers(ann);
+    bob.setPrimaryGroup(team);
+
+    for (String dn : List.of(team.dn(), team.dn().replace("/", "\\2F"), team.dn().replace("/", "\\/"))) {
+      assertEquals(properties("MEMBER", list("Ann", "Bob"), "managedBy", list("Ann")),
+          handler.GetObjectProperties(connection(), dn, list("MEMBER", "managedBy", "info"), errors));
+    }
+    assertEquals(properties("member", list(ann.dn(), bob.dn())),
+        handler.GetObjectPropertiesWithMemberOfDN(connection(), team.dn(), list("member"), errors, false, false, null));
+    assertEquals(properties("name", list("R/D"), "objectClass", list("top", "group"), "objectGUID", list(team.guid())),
+        handler.GetObjectPropertiesFromSid(connection(), team.sid(), errors));
+    errors.assertNone();
+  }
+
+  @Test
+  void aPhotoIsExportedForThePropertyPage() throws IOException {
+    AdObject ann = ou.user("Ann", "jpegPhoto", new byte[] {1, 2, 3});
+    String path = "..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos\\jpegPhoto\\" + ann.guid();
+    Path file = Path.of(path.replace('\\', '/'));
+    Files.createDirectories(file.getParent());
+
+    assertEquals(path, value(handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors), "jpegPhoto"));
+    assertArrayEquals(new byte[] {1, 2, 3}, Files.readAllBytes(file));
+  }
+
+  @Test
+  void anObjectThatIsNotThere() {
+    assertNull(handler.GetMoreMembers(connection(), NOBODY, errors));
+    assertNull(handler.GetMoreMembers(connection(), "no SID", errors));
+    assertEquals(properties(NOBODY, list()), handler.GetGroupsForUser(connection(), list(NOBODY), errors));
+    errors.assertNone();
+
+    assertEquals(new Properties(), handler.GetObjectPropertiesFromSid(connection(), NOBODY, errors));
+    errors.assertOnly("SEVERE", "80072030", BIND_FAILED);
+  }
+
+  @Test
+  @Tag("linux")
+  void groupsAreAlsoSoughtInCatalogsAndOtherForests() {
+    AdObject ann = ou.user("A/nn");
+    AdObject home = ou.group("Home", "groupType", 0x80000008).addMembers(ann);
+    AdObject abroad = PARTNER.root().group(TestDomain.unique("Abroad"), "groupType", 0x80000004);
+    abroad.add("member", "<SID=" + ann.sid() + ">");
+    Properties partner = properties("IS_CROSS_FOREST", true, "DC_NAME", PARTNER.host, "USER_NAME",
+        PARTNER.flatName + "\\Administrator", "PASSWORD", TestDomain.PASSWORD);
+    Properties down = properties("IS_UNIQUE_GC", true, "GC_NAME", Hosts.REFUSING);
+
+    // With names resolved, the DN that the catalog adds stands beside the name that the controller gave.
+    Properties read = handler.GetObjectPropertiesWithMemberOfDN(connection().with("GC_LIST", list(DC1.host)), ann.dn(),
+        list("memberOf"), errors, true, false, list(down, partner));
+
+    assertEquals(List.of("Home", home.dn(), abroad.dn()), values(read, "memberOf"));
+    log.assertContains("Error in getting cross domain memberOf from gc " + Hosts.REFUSING + " -> 8007203a");
+  }
+
+  @Test
+  void aUsersGroupsAreFoundThroughCyclesAndThePrimaryGroup() {
+    AdObject ann = ou.user("Lee, Ann (a/b)");
+    AdObject inner = ou.group("Inner*").addMembers(ann);
+    AdObject outer = ou.group("Outer").addMembers(inner);
+    inner.addMembers(outer);
+    ou.group("Unrelated");
+
+    Properties groups = handler.GetGroupsForUser(connection(), list(ann.sid(), outer.sid()), errors);
+
+    assertEquals(List.of(inner.account(), outer.account(), "Domain Users", "Users"), values(groups, ann.sid()));
+    assertHolds(values(groups, outer.sid()), inner.account(), outer.account());
+  }
+
+  @Test
+  void anObjectExistsOnlyWhenARowWasRead() {
+    AdObject branch = ou.ou("North/South");
+    String filter = "(sAMAccountName=" + branch.user("Ann").account() + ")";
+
+    assertEquals(1, handler.CheckObjectExist(connection(), filter, null, errors));
+    assertEquals(1, handler.CheckObjectExist(connection(), filter, branch.dn(), errors));
+    assertEquals(0, handler.CheckObjectExist(connection(), filter, ou.ou("Empty").dn(), errors));
+    errors.assertNone();
+
+    assertEquals(0, handler.CheckObjectExist(connection(), "(&(cn=Ann)", null, errors));
+    errors.assertOnly("SEVERE", "8007203e", BIND_FAILED);
+  }
+
+  @Test
+  @Tag("linux")
+  void anObjectIsReplicatedOnceAnyCatalogHoldsIt() {
+    DC2.start();
+    String dn = ou.user("A/nn").dn();
+
+    assertEquals(0, handler.IsObjectReplicated(connection(), list(), dn, errors));
+    assertEquals(0, handler.IsObjectReplicated(connection(), list(DC2.host), dn, errors));
+    assertEquals(1, handler.IsObjectReplicated(connection(), list(Hosts.REFUSING, DC2.host, DC1.host), dn, errors));
+  }
+}
