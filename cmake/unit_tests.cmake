@@ -40,6 +40,10 @@ foreach(source IN LISTS test_sources)
     target_precompile_headers(${program} REUSE_FROM precompiled_for_tests)
     # A folder that is not named after one of src/ tests a subfolder of src/platform.
     target_link_libraries(${program} PRIVATE googletest $<IF:$<TARGET_EXISTS:${folder}>,${folder},platform>)
+    if(folder STREQUAL "simulated")
+      # What core does when a machine fails can only be tested on a simulated one.
+      target_link_libraries(${program} PRIVATE core)
+    endif()
     add_dependencies(unit_tests ${program})
     string(APPEND programs "${program}\n")
   endif()

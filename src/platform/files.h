@@ -24,6 +24,7 @@ inline constexpr uint32_t kReparsePoint = 0x400;
 
 /// The bit of a reparse tag that says that the item stands for another.
 inline constexpr uint32_t kNameSurrogate = 0x20000000;
+inline constexpr uint32_t kDfsLinkTag = 0x8000000A;
 
 struct Entry {
   Text name;
@@ -41,6 +42,7 @@ struct Entry {
   bool IsHidden() const { return (attributes & kHidden) != 0; }
   /// A junction or a symbolic link. A DFS link is neither.
   bool IsLink() const { return (reparseTag & kNameSurrogate) != 0; }
+  bool IsDfsLink() const { return reparseTag == kDfsLinkTag; }
 };
 
 struct Listing {
@@ -54,6 +56,8 @@ struct Listing {
 struct ItemId {
   uint64_t volume = 0;
   uint64_t index = 0;
+  /// Cloned machines share their volumes' numbers.
+  FileTime created;
 
   auto operator<=>(const ItemId&) const = default;
 };

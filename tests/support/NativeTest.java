@@ -38,6 +38,11 @@ public abstract class NativeTest extends DirectoryTest {
     log.clear();
   }
 
+  @BeforeEach
+  protected final void calmMachines() {
+    Machine.forgetFailuresAndJournals();
+  }
+
   @AfterEach
   protected final void assertNoPasswordLeaked() {
     for (String password : List.of(TestDomain.PASSWORD, AdObject.USER_PASSWORD)) {

@@ -93,7 +93,7 @@ Result<ItemId> Identify(TextView path) {
   if (!item || !GetFileInformationByHandle(item.get(), &info)) return Fail(LastError());
   const uint64_t index = FromHalves(info.nFileIndexHigh, info.nFileIndexLow);
   if (index == 0 || index == UINT64_MAX) return Fail(win32::kNotSupported);
-  return ItemId{.volume = info.dwVolumeSerialNumber, .index = index};
+  return ItemId{.volume = info.dwVolumeSerialNumber, .index = index, .created = ToFileTime(info.ftCreationTime)};
 }
 
 Status MakeFolder(TextView path) {

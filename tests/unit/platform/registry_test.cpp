@@ -1,0 +1,71 @@
+// What both sides of the registry facility promise. Only the seeding differs.
+#include "platform/registry.h"
+
+#include "base/format.h"
+#include "unit/scratch_folder.h"
+
+#ifdef _WIN32
+#include "platform/windows/win32.h"
+#else
+#include "unit/simulated/machines_test.h"
+#endif
+
+namespace vekt {
+namespace {
+
+#ifdef _WIN32
+class RegistryTest : public testing::Test {
+ protected:
+  void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, L"VektTest"); }
+
+  static void Seed(const Text& key, const Text& name, RegistryType type, const Bytes& data) {
+    Owned<HKEY, RegCloseKey> opened;
+    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, Wide(key), opened.Out()), ERROR_SUCCESS);
+    RegSetValueExW(opened.get(), Wide(name), 0, static_cast<DWORD>(type), data.data(), static_cast<DWORD>(data.size()));
+  }
+};
+#else
+class RegistryTest : public MachinesTest {
+ protected:
+  void Seed(const Text& key, const Text& name, RegistryType type, const Bytes& data) const {
+    const Text folder = ReplaceAll(ReplaceAll(key, u"/", u"%2F"), u"\\", u"/");
+    Set("localhost/registry/HKEY_CURRENT_USER/" + ToUtf8(folder) + "/:values", name,
+        Format("%d:%ws", type, BytesToHexString(data)));
+  }
+};
+#endif
+
+TEST_F(RegistryTest, BrowsesKeysAndReadsValuesOfAnySize) {
+  const Bytes large(100'000, 0xAB);
+  Seed(u"VektTest", u"", RegistryType::String, ToUtf16Bytes(TextView(u"défaut\0", 7)));
+  Seed(u"VektTest", u"Large=Value", RegistryType::Binary, large);
+  Seed(u"VektTest\\text/html", u"Count", RegistryType::Dword, {0xFF, 0xFF, 0xFF, 0xFF});
+
+  const RegistryKey key = RegistryKey::Connect(u"", RegistryRoot::CurrentUser).value().Open(u"VEKTTEST").value();
+  EXPECT_EQ(key.ListSubkeys().value().at(0).value(), u"text/html");
+  const auto values = key.Open(u"").value().ListValues().value();
+  ASSERT_EQ(values.size(), 2U);
+  EXPECT_EQ(values[0].value().name, u"");
+  EXPECT_EQ(values[1].value().name, u"Large=Value");
+  EXPECT_EQ(values[1]->type, RegistryType::Binary);
+
+  EXPECT_EQ(key.Read(u"").value().AsText(), u"défaut");
+  EXPECT_TRUE(key.Read(u"large=value").value().data == large);
+  const RegistryKey below = RegistryKey::Local(RegistryRoot::CurrentUser).Open(u"VektTest\\Text/HTML").value();
+  EXPECT_EQ(below.Read(u"count").value().AsNumber(), 0xFFFFFFFFU);
+
+  EXPECT_EQ(CodeOf(key.Read(u"missing")), win32::kFileNotFound);
+  EXPECT_EQ(CodeOf(key.Open(u"missing")), win32::kFileNotFound);
+  EXPECT_EQ(CodeOf(key.Open(u"..")), win32::kFileNotFound);
+}
+
+TEST(RegistryValueTest, StaysInsideDataThatLacksItsTerminators) {
+  EXPECT_EQ((RegistryValue{.data = {'a', 0, 'b'}}).AsText(), u"a");
+  EXPECT_EQ((RegistryValue{.data = {'a', 0, 0, 0, 'b', 0}}).AsTexts(), (Texts{u"a", u"b"}));
+  EXPECT_EQ((RegistryValue{.data = {'a', 0, 0, 0, 0, 0, 'b', 0}}).AsTexts(), Texts{u"a"});
+  EXPECT_EQ((RegistryValue{.data = {1, 2}}).AsNumber(), 0x201U);
+  EXPECT_EQ((RegistryValue{.data = Bytes(9, 0xFF)}).AsNumber(), UINT64_MAX);
+}
+
+}  // namespace
+}  // namespace vekt
