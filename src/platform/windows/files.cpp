@@ -22,8 +22,8 @@ FileTime ToFileTime(FILETIME time) {
 
 /// From WIN32_FIND_DATAW or WIN32_FILE_ATTRIBUTE_DATA.
 template <class Data>
-Entry ToEntry(Text name, const Data& data, DWORD reparseTag) {
-  return {.name = std::move(name),
+Entry ToEntry(TextView name, const Data& data, DWORD reparseTag) {
+  return {.name = Text(name),
           .attributes = data.dwFileAttributes,
           .reparseTag = (data.dwFileAttributes & kReparsePoint) != 0 ? reparseTag : 0,
           .size = FromHalves(data.nFileSizeHigh, data.nFileSizeLow),
@@ -62,8 +62,8 @@ Result<Listing> List(TextView folder) {
     return isEmptyRoot ? Result<Listing>(listing) : Fail(status);
   }
   do {
-    Text name = FromWide(data.cFileName);
-    if (name != u"." && name != u"..") listing.entries.push_back(ToEntry(std::move(name), data, data.dwReserved0));
+    const Text name = FromWide(data.cFileName);
+    if (name != u"." && name != u"..") listing.entries.push_back(ToEntry(name, data, data.dwReserved0));
   } while (FindNextFileW(search.get(), &data));
   if (GetLastError() != ERROR_NO_MORE_FILES) listing.end = LastError();
   return listing;

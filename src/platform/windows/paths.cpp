@@ -20,7 +20,7 @@ Result<Text> FullPath(TextView path) {
   if (path.find_first_of(kRefused, isVerbatim ? kVerbatimPrefix.size() : 0) != TextView::npos) {
     return Fail(win32::kInvalidName);
   }
-  const Text given(path);
+  Text given(path);
   if (isVerbatim) return given;
 
   for (std::vector<wchar_t> full(MAX_PATH);;) {
