@@ -276,36 +276,47 @@ public class ADHandler {
 
   // ---- Permissions of directory objects ----
 
-  public native Properties GetACLsFromDN(Properties connection, String text, long number, NativeError errors);
+  /** Gives a row for each entry of the object's DACL under "acls", or null when the object cannot be opened. */
+  public native Properties GetACLsFromDN(Properties connection, String dn, long locale, NativeError errors);
 
-  public native Properties GetACLs(Properties connection, String text, long number, NativeError errors);
+  /** The same for the object with this GUID. */
+  public native Properties GetACLs(Properties connection, String guid, long locale, NativeError errors);
 
-  public native int GetACEsFromDN(Properties connection, String text1, String text2, String text3, NativeError errors);
+  /** Answers "preventDeletion", or "managerCanUpdateMembers" for the trustee, with 1, 0 or a negative HRESULT. */
+  public native int GetACEsFromDN(Properties connection, String dn, String trusteeSid, String question, NativeError errors);
 
+  /** Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. */
   public native ArrayList<?> DelegateTemplate(
-      Properties connection, Object object, ArrayList<?> list, String text, NativeError errors);
+      Properties connection, Object template, ArrayList<?> trusteeSids, String dn, NativeError errors);
 
+  /** Reports each full-control entry of the objects under the container, as trustee SID to canonical name. */
   public native void GetUsersWithFullControl(
-      Properties connection, String text, NativeListener listener, NativeError errors);
+      Properties connection, String container, NativeListener listener, NativeError errors);
 
+  /** Reports each trustee that the object's DACL names. */
   public native void GetUsersWithPermission(
-      Properties connection, Object object, NativeListener listener, NativeError errors, String text);
+      Properties connection, Object unused, NativeListener listener, NativeError errors, String dn);
 
-  public native void GetObjectsWithFullPermission(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports the objects under the container on which the trustee, or one of its groups, has full control. */
+  public native void GetObjectsWithFullPermission(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String trusteeSid, NativeError errors);
 
-  public native void GetObjectsWithPermission(Properties connection, String text1, ArrayList<?> list, String text2,
-      String text3, Properties properties1, Properties properties2, NativeListener listener, String text4,
+  /** Reports the objects of the chosen types on which the trustee has full control, or else any entry at all. */
+  public native void GetObjectsWithPermission(Properties connection, String container, ArrayList<?> attributes, String permission,
+      String checksContainer, Properties objectTypes, Properties unusedAceOptions, NativeListener listener, String trusteeSid,
       NativeError errors);
 
+  /** Reports the objects under the container that have no inherited entry. */
   public native void GetNonInheritableobjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetServersWithPermission(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, NativeError errors, String text2);
+  /** Reports the computers under the container on which the trustee, or one of its groups, has any entry. */
+  public native void GetServersWithPermission(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors, String trusteeSid);
 
+  /** Gives a row for each entry of the object's DACL under "acls", in the words of the security reports. */
   public native Properties GetTrusteesForObjects(
-      Properties connection, String text, Object object1, long number, Object object2, NativeError errors);
+      Properties connection, String dn, Object unused1, long locale, Object unused2, NativeError errors);
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
