@@ -1,11 +1,10 @@
 #include "core/row_loop.h"
 
 namespace vekt {
-namespace {
 
-SearchEnd EndOf(const Search& search) { return search.status().ok() ? SearchEnd() : SearchEnd{search.status().code()}; }
-
-}  // namespace
+SearchEnd SearchEnd::Of(const Search& search) {
+  return search.status().ok() ? SearchEnd() : SearchEnd{search.status().code()};
+}
 
 void SearchEnd::LogIfBrokenOff(NumberFormat line, LogLevel level) const {
   if (IsBrokenOff()) Log(level, line, code);
@@ -17,13 +16,13 @@ void SearchEnd::LogUnlessFinished(NumberFormat line) const {
 
 SearchEnd ForEachRow(Search search, FunctionRef<void(const Row&)> visit) {
   for (const Row& row : search) visit(row);
-  return EndOf(search);
+  return SearchEnd::Of(search);
 }
 
 SearchEnd ForEachRow(Search search, const Listener& listener, FunctionRef<void(const Row&)> visit) {
   while (!listener.IsCompleted()) {
     const Row* row = search.Next();
-    if (row == nullptr) return EndOf(search);
+    if (row == nullptr) return SearchEnd::Of(search);
     visit(*row);
   }
   return {kOk};

@@ -15,6 +15,9 @@ struct SearchEnd {
   /// hresult::kNoMoreRows after the last row, kOk when the listener stopped it, otherwise why it broke off.
   Code code = hresult::kNoMoreRows;
 
+  /// Of a search that has given its last row.
+  static SearchEnd Of(const Search& search);
+
   bool IsBrokenOff() const { return code != hresult::kNoMoreRows && code != kOk; }
   void LogIfBrokenOff(NumberFormat line, LogLevel level = kCourse) const;
   /// Also when the listener stopped it, and then with the code 0.
