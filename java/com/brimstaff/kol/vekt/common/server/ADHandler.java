@@ -283,7 +283,8 @@ public class ADHandler {
   public native Properties GetACLs(Properties connection, String guid, long locale, NativeError errors);
 
   /** Answers "preventDeletion", or "managerCanUpdateMembers" for the trustee, with 1, 0 or a negative HRESULT. */
-  public native int GetACEsFromDN(Properties connection, String dn, String trusteeSid, String question, NativeError errors);
+  public native int GetACEsFromDN(
+      Properties connection, String dn, String trusteeSid, String question, NativeError errors);
 
   /** Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. */
   public native ArrayList<?> DelegateTemplate(
@@ -302,9 +303,9 @@ public class ADHandler {
       NativeListener listener, String trusteeSid, NativeError errors);
 
   /** Reports the objects of the chosen types on which the trustee has full control, or else any entry at all. */
-  public native void GetObjectsWithPermission(Properties connection, String container, ArrayList<?> attributes, String permission,
-      String checksContainer, Properties objectTypes, Properties unusedAceOptions, NativeListener listener, String trusteeSid,
-      NativeError errors);
+  public native void GetObjectsWithPermission(Properties connection, String container, ArrayList<?> attributes,
+      String permission, String checksContainer, Properties objectTypes, Properties unusedAceOptions,
+      NativeListener listener, String trusteeSid, NativeError errors);
 
   /** Reports the objects under the container that have no inherited entry. */
   public native void GetNonInheritableobjects(
