@@ -321,7 +321,8 @@ public class ADHandler {
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
-  public native Properties searchAndGetGPOdetails(Properties connection, String text, NativeError errors);
+  /** Gives "objGuid" and "dn" of the GPO with this display name, or neither. */
+  public native Properties searchAndGetGPOdetails(Properties connection, String displayName, NativeError errors);
 
   // ---- Search, counts, the tree browser and the schema ----
 

@@ -12,97 +12,140 @@ public class ADHandlerGPO {
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
+  /** Describes a location and its links; {@code connections} holds other domains by naming context. */
   public native Properties GetLinkedGPODetails(
-      Properties connection, String text, Properties properties, NativeError errors);
+      Properties connection, String locationGuid, Properties connections, NativeError errors);
 
+  /** Lists the OUs and domains, or else the sites, that link a GPO, as {@code domainConnection} sees them. */
   public native Properties GetGPODetails(
-      Properties connection, String text, int number, Properties properties, NativeError errors);
+      Properties connection, String gpoDn, int inSites, Properties domainConnection, NativeError errors);
 
-  public native ArrayList<?> GetAllGPOEnabledObjects(Properties connection, NativeError errors);
+  /** Lists the OUs and domains that carry links, and then the sites. */
+  public native ArrayList<Properties> GetAllGPOEnabledObjects(Properties connection, NativeError errors);
 
-  public native Properties UpdateGPOLinkOrder(Properties connection, String text1, String text2, NativeError errors);
+  /** Replaces a location's whole {@code gPLink}. */
+  public native Properties UpdateGPOLinkOrder(
+      Properties connection, String locationGuid, String gpLink, NativeError errors);
 
-  public native ArrayList<?> GPOLinkDisable(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Disables links of one location. Gives a status row for each "LDAP://" path. */
+  public native ArrayList<Properties> GPOLinkDisable(
+      Properties connection, String locationGuid, ArrayList<String> gpoPaths, NativeError errors);
 
-  public native ArrayList<?> GPOLinkEnable(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Enables links of one location. Gives a status row for each "LDAP://" path. */
+  public native ArrayList<Properties> GPOLinkEnable(
+      Properties connection, String locationGuid, ArrayList<String> gpoPaths, NativeError errors);
 
-  public native ArrayList<?> GPOLinkEnforce(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Enforces links of one location. Gives a status row for each "LDAP://" path. */
+  public native ArrayList<Properties> GPOLinkEnforce(
+      Properties connection, String locationGuid, ArrayList<String> gpoPaths, NativeError errors);
 
-  public native ArrayList<?> GPOLinkRemoveEnforce(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Stops enforcing links of one location. Gives a status row for each "LDAP://" path. */
+  public native ArrayList<Properties> GPOLinkRemoveEnforce(
+      Properties connection, String locationGuid, ArrayList<String> gpoPaths, NativeError errors);
 
-  public native ArrayList<?> GPOLinkDisableInLocs(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Disables links of several locations. Gives the first path's status row for each. */
+  public native ArrayList<Properties> GPOLinkDisableInLocs(
+      Properties connection, ArrayList<String> gpoPaths, ArrayList<String> locationGuids, NativeError errors);
 
-  public native ArrayList<?> GPOLinkEnableInLocs(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Enables links of several locations. Gives the first path's status row for each. */
+  public native ArrayList<Properties> GPOLinkEnableInLocs(
+      Properties connection, ArrayList<String> gpoPaths, ArrayList<String> locationGuids, NativeError errors);
 
-  public native ArrayList<?> GPOLinkEnforceInLocs(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Enforces links of several locations. Gives the first path's status row for each. */
+  public native ArrayList<Properties> GPOLinkEnforceInLocs(
+      Properties connection, ArrayList<String> gpoPaths, ArrayList<String> locationGuids, NativeError errors);
 
-  public native ArrayList<?> GPOLinkRemoveEnforceInLocs(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Stops enforcing links of several locations. Gives the first path's status row for each. */
+  public native ArrayList<Properties> GPOLinkRemoveEnforceInLocs(
+      Properties connection, ArrayList<String> gpoPaths, ArrayList<String> locationGuids, NativeError errors);
 
-  public native ArrayList<?> GPOLinkRemove(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Removes links from one location. Gives a status row for each path, until no link is left. */
+  public native ArrayList<Properties> GPOLinkRemove(
+      Properties connection, String locationGuid, ArrayList<String> gpoPaths, NativeError errors);
 
-  public native ArrayList<?> GPORemoveLinksFrom(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Removes one GPO's links. Gives a status row for each location. */
+  public native ArrayList<Properties> GPORemoveLinksFrom(
+      Properties connection, String gpoDn, ArrayList<String> locationGuids, NativeError errors);
 
+  /** Links GPOs below the precedence of the existing links. The option is "0" to "3". */
   public native Properties LinkGPOs(
-      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+      Properties connection, String locationGuid, ArrayList<String> gpoDns, String option, NativeError errors);
 
-  public native Properties GPOInheritance(Properties connection, String text, int number, NativeError errors);
+  /** Writes a location's {@code gPOptions}: 1 blocks inheritance. */
+  public native Properties GPOInheritance(
+      Properties connection, String locationGuid, int gpOptions, NativeError errors);
 
-  public native ArrayList<?> GPOEnableDisable(Properties connection, int number, ArrayList<?> list, NativeError errors);
+  /** Writes the {@code flags} of GPOs: 1 disables the user settings, 2 the computer settings. */
+  public native ArrayList<Properties> GPOEnableDisable(
+      Properties connection, int flags, ArrayList<String> gpoGuids, NativeError errors);
 
-  public native void SetGPOProperties(Properties connection, String text, Properties properties, NativeError errors);
+  /** Sets the attribute "ATTRIB_LDAP_NAME" of a GPO to "ATTRIB_VALUE". */
+  public native void SetGPOProperties(Properties connection, String gpoDn, Properties attribute, NativeError errors);
 
-  public native void RenameGPO(Properties connection, String text1, String text2, NativeError errors);
+  /** Gives a GPO a display name that no GPO has yet. */
+  public native void RenameGPO(Properties connection, String gpoDn, String displayName, NativeError errors);
 
-  public native void GetValidGPOsList(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, NativeError errors);
+  /** Adds each DN to one of the two lists, or to neither when its search fails. */
+  public native void GetValidGPOsList(Properties connection, ArrayList<String> gpoDns, ArrayList<String> found,
+      ArrayList<String> notFound, NativeError errors);
 
-  public native ArrayList<?> GetWMIFilters(Properties connection, NativeError errors);
+  /** Lists the domain's WMI filters. */
+  public native ArrayList<Properties> GetWMIFilters(Properties connection, NativeError errors);
 
-  public native Properties GetAppliedWMIFilter(String text, Properties properties, NativeError errors);
+  /** Gives "domain", "filterId" and "flag" of a GPO's WMI filter, or none of them. */
+  public native Properties GetAppliedWMIFilter(String gpoDn, Properties connection, NativeError errors);
 
-  public native void SetWMIFilter(String text, Properties properties1, Properties properties2, NativeError errors);
+  /** Sets a GPO's WMI filter, or with null removes it. */
+  public native void SetWMIFilter(String gpoDn, Properties filter, Properties connection, NativeError errors);
 
+  /** Reports the domain's containers that block inheritance. */
   public native void GetGPOBlockedInheritanceContainers(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetAllGPOLinks(String text, Properties properties, ArrayList<?> list1, ArrayList<?> list2,
-      boolean flag1, boolean flag2, boolean flag3, NativeListener listener, NativeError errors);
+  /** Reports the links that apply to each container, in order of precedence. */
+  public native void GetAllGPOLinks(String namingContext, Properties connections, ArrayList<String> attributes,
+      ArrayList<String> containerDns, boolean walksUp, boolean includesDisabled, boolean putsEnforcedFirst,
+      NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs that the domain links. */
   public native void GetDomainLinkedGPOs(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs that an OU links. */
   public native void GetOULinkedGPOs(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs that a site links. */
   public native void GetSiteLinkedGPOs(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs that neither their domain, an OU of it nor a site links. */
   public native void GetUnusedGPOs(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs with scripts; "logOn", "logOff", "startUp" and "shutDown" ask for the commands. */
   public native void GetGPOsWithScript(
-      Properties connection, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetGPOVersionComp(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
-      ArrayList<?> list3, NativeListener listener, NativeError errors);
+  /** Reports GPOs' versions in the directory and in SYSVOL, on each controller. No DNs means every GPO. */
+  public native void GetGPOVersionComp(Properties connection, ArrayList<String> attributes,
+      ArrayList<String> controllers, ArrayList<String> gpoDns, NativeListener listener, NativeError errors);
 
+  /** Reports each link of the OUs that have no security principal below them. */
   public native void GetEmptyOUsWithGPOS(
-      Properties connection, NativeListener listener, ArrayList<?> list, NativeError errors);
+      Properties connection, NativeListener listener, ArrayList<String> attributes, NativeError errors);
 
-  public native void GetLinkedGPOs(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeListener listener, NativeError errors);
+  /** Reports the domain's GPOs that these containers link. */
+  public native void GetLinkedGPOs(Properties connection, ArrayList<String> attributes,
+      ArrayList<String> containerGuids, NativeListener listener, NativeError errors);
 
+  /** Reports the GPOs that an LDAP filter selects. */
   public native void GetGPOsWithListener(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String filter, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  public native ArrayList<?> GetGPOsWithoutListener(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Gives the GPOs that an LDAP filter selects, or null when there is none. */
+  public native ArrayList<Properties> GetGPOsWithoutListener(
+      Properties connection, String filter, ArrayList<String> attributes, NativeError errors);
 
   // ---- Computer, contact, OU, password-policy and mail-recipient reports ----
 

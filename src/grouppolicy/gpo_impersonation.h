@@ -1,0 +1,20 @@
+// Group Policy work logs the session's account on in the domain of the connection, not in the account's own.
+#pragma once
+
+#include "core/impersonation.h"
+
+namespace vekt {
+
+[[nodiscard]] inline Result<Impersonation> ImpersonateInDomain(const Session& session) {
+  const ServerDetails& details = session.details();
+  return Impersonate(details.userName, details.domainName, details.credentials.password);
+}
+
+/// The same, with a line that tells the outcome.
+[[nodiscard]] inline Result<Impersonation> ImpersonateInDomainLogged(const Session& session) {
+  Result<Impersonation> impersonation = ImpersonateInDomain(session);
+  Log(kCourse, impersonation ? PlainFormat("Sucessfully impersonates") : PlainFormat("Impersonates failed"));
+  return impersonation;
+}
+
+}  // namespace vekt
