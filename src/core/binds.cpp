@@ -44,7 +44,9 @@ Bound OpenSslThenPlain(const Session& session, const ServerBind& bind) {
   const Credentials& credentials = session.details().credentials;
   const bool isCatalog = bind.service == Service::GlobalCatalog;
   const auto open = [&](TextView port, BindFlags flags) {
-    const Text path = Concat(isCatalog ? u"GC://" : u"LDAP://", bind.host, port, u"/", EscapeADsPath(bind.dn));
+    Text path = Concat(isCatalog ? u"GC://" : u"LDAP://", bind.host, port);
+    if (!isCatalog || !bind.dn.empty()) path += u"/" + EscapeADsPath(bind.dn);
+    Log(bind.level, bind.barePathLine, path);
     Log(kDetail, bind.pathLine, path, credentials.user);
     return Bound{path, session.directory().Open(path, credentials, flags, bind.attributes)};
   };
@@ -54,7 +56,7 @@ Bound OpenSslThenPlain(const Session& session, const ServerBind& bind) {
     Bound bound = open(isCatalog ? u":3269" : u":636", kSecureAuthentication | kUseEncryption);
     if (bound.entry) return bound;
   }
-  if (triesSsl || bind.logsWithoutSsl) Log(kCourse, bind.fallbackLine, bind.host);
+  if (triesSsl || bind.logsWithoutSsl) Log(bind.level, bind.fallbackLine, bind.host);
   return open(u"", kSecureAuthentication);
 }
 

@@ -50,6 +50,9 @@ struct ServerBind {
   /// Logged with the host when SSL failed; with `logsWithoutSsl` also when it was not tried.
   TextFormat fallbackLine;
   bool logsWithoutSsl = false;
+  /// Logged before each attempt, with the path alone. The level is that of this line and of `fallbackLine`.
+  TextFormat barePathLine;
+  LogLevel level = kCourse;
 };
 
 struct Bound {

@@ -19,7 +19,7 @@ Properties QueryRow(const Row& object, const Names& names, GuidBraces braces, co
     for (Text& value : ConvertADValue(*column)) {
       if (EqualsIgnoreCase(name, u"lDAPDisplayName")) list.Add(ToLower(value));
       if (braces == GuidBraces::Stripped && EqualsIgnoreCase(name, u"objectGUID")) {
-        std::erase_if(value, [](char16_t character) { return character == u'{' || character == u'}'; });
+        value = WithoutBraces(std::move(value));
       }
       if (session != nullptr && EqualsIgnoreCase(name, u"managedBy")) {
         GetCommanName(*session, list, {}, value);

@@ -117,4 +117,9 @@ Text SidText(ByteView sid) {
   return u"-";
 }
 
+Text WithoutBraces(Text guid) {
+  std::erase_if(guid, [](char16_t character) { return character == u'{' || character == u'}'; });
+  return guid;
+}
+
 }  // namespace vekt

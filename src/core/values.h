@@ -15,4 +15,7 @@ Texts ConvertADValue(const Row& row, TextView name);
 /// A binary SID in string form; "-", with a log line, for a malformed one.
 Text SidText(ByteView sid);
 
+/// A GUID's text without any "{" or "}".
+Text WithoutBraces(Text guid);
+
 }  // namespace vekt

@@ -142,6 +142,21 @@ void LookUpCallbacks(JNIEnv& env) {
   };
 }
 
+void LookUpTreeNode(JNIEnv& env) {
+  const PinnedClass node(env, kServerPackage + "model/DirectoryObject");
+  classIDs.directoryObject = {
+      .construct = node.Instance("<init>", "()V"),
+      .setGuid = node.Instance("setGuid", "(Ljava/lang/String;)V"),
+      .setRelativeName = node.Instance("setRelativeName", "(Ljava/lang/String;)V"),
+      .setObjectClass = node.Instance("setObjectClass", "(Ljava/lang/String;)V"),
+      .setName = node.Instance("setName", "(Ljava/lang/String;)V"),
+      .setIsLeaf = node.Instance("setIsLeaf", "(Z)V"),
+      .setIsContainer = node.Instance("setIsContainer", "(Z)V"),
+      .setChildObjects = node.Instance("setChildObjects", "(Ljava/util/Properties;)V"),
+      .getID = node.Instance("getID", "()Ljava/lang/String;"),
+  };
+}
+
 void LookUpServices(JNIEnv& env) {
   const PinnedClass domainHandler(env, kServerPackage + "DomainHandler");
   classIDs.domainHandler = {domainHandler.Static("addDomain", "(Ljava/lang/String;Ljava/util/ArrayList;)V")};
@@ -203,6 +218,7 @@ void InitializeClassIDs(JNIEnv& env) {
   LookUpValues(env);
   LookUpCollections(env);
   LookUpCallbacks(env);
+  LookUpTreeNode(env);
   LookUpServices(env);
   LookUpLogging(env);
   classIDs.ready = true;

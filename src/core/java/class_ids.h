@@ -75,6 +75,10 @@ struct ClassIDTable {
     jclass type = nullptr;
     Method construct, get, put;
   } lruCache;
+  struct {
+    Method construct, setGuid, setRelativeName, setObjectClass, setName, setIsLeaf, setIsContainer, setChildObjects,
+        getID;
+  } directoryObject;
 };
 
 extern ClassIDTable classIDs;

@@ -326,93 +326,130 @@ public class ADHandler {
 
   // ---- Search, counts, the tree browser and the schema ----
 
-  public native void GetObjects(Properties connection, String text1, ArrayList<?> list, String text2,
+  /** Sends the objects under the container that match the filter. */
+  public native void GetObjects(Properties connection, String container, ArrayList<?> attributes, String filter,
       NativeListener listener, NativeError errors);
 
-  public native ArrayList<?> GetObjectsWithListener(Properties connection, String text1, ArrayList<?> list,
-      String text2, NativeListener listener, NativeError errors);
+  /** Sends the matching objects, or returns them when the listener asks for that. */
+  public native ArrayList<?> GetObjectsWithListener(Properties connection, String container, ArrayList<?> attributes,
+      String filter, NativeListener listener, NativeError errors);
 
+  /** Returns the objects under the container that match the filter. */
   public native ArrayList<?> GetObjectsWithOutListener(
-      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, String filter, NativeError errors);
 
-  public native void GetUser(Properties connection, String text1, ArrayList<?> list, String text2,
+  /** Sends the users under the container that match the filter clause. */
+  public native void GetUser(Properties connection, String container, ArrayList<?> attributes, String clause,
       NativeListener listener, NativeError errors);
 
+  /** Returns the matching objects under the DN, as the first global catalog has them. */
   public native ArrayList<?> GetObjectsWithOutListenerFromGCUsingDN(
-      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+      Properties connection, String dn, ArrayList<?> attributes, String filter, NativeError errors);
 
+  /** Returns the matching objects of the whole forest, from the first global catalog. */
   public native ArrayList<?> GetObjectsWithOutListenerFromGC(
-      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+      Properties connection, String unused, ArrayList<?> attributes, String filter, NativeError errors);
 
+  /** Sends the deleted objects that match the filter. */
   public native void GetDeletedObjects(
-      Properties connection, ArrayList<?> list, String text, NativeListener listener, NativeError errors);
+      Properties connection, ArrayList<?> attributes, String filter, NativeListener listener, NativeError errors);
 
+  /** Returns the deleted objects that match the filter. */
   public native ArrayList<?> GetDeletedObjectsWithOutListener(
-      Properties connection, ArrayList<?> list, String text, NativeError errors);
+      Properties connection, ArrayList<?> attributes, String filter, NativeError errors);
 
-  public native void SearchUser(Properties connection, String text, NativeListener listener, NativeError errors);
+  /** Sends the names and identifiers of the domain's users that match the filter clause. */
+  public native void SearchUser(Properties connection, String clause, NativeListener listener, NativeError errors);
 
+  /** Sends the names and identifiers of the matching objects under the container. */
   public native void SearchSIDs(
-      Properties connection, String text1, String text2, NativeListener listener, NativeError errors);
+      Properties connection, String container, String filter, NativeListener listener, NativeError errors);
 
+  /** Sends every user, group, computer and well-known principal. The returned list stays empty. */
   public native ArrayList<?> GetSecurityPrincipals(Properties connection, NativeListener listener, NativeError errors);
 
+  /** Sends the objects whose cn, sAMAccountName or sn is the text, in which an asterisk is a wildcard. */
   public native void SearchADObjects(
-      Properties connection, String text1, String text2, NativeListener listener, NativeError errors);
+      Properties connection, String container, String text, NativeListener listener, NativeError errors);
 
-  public native void Search(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Sends the objects on which the trustee, or one of its groups, has an entry that fits all templates. */
+  public native void Search(Properties connection, String container, String trusteeSid, ArrayList<?> templates,
       NativeListener listener, NativeError errors);
 
-  public native DirectoryObject GetADObjects(
-      Properties connection, String text, boolean flag1, ArrayList<?> list, boolean flag2, NativeError errors);
+  /** A node with its children, only those of the classes if any are given; null when it cannot be read. */
+  public native DirectoryObject GetADObjects(Properties connection, String root, boolean rootIsGuid,
+      ArrayList<?> classes, boolean skipLeafTest, NativeError errors);
 
-  public native ArrayList<?> GetADObjectsGPM(Properties connection, String text, NativeError errors);
+  /** The domain's node and that of its Group Policy objects; either may be null. */
+  public native ArrayList<?> GetADObjectsGPM(Properties connection, String domainDn, NativeError errors);
 
+  /** The classes of the schema. */
   public native ArrayList<?> GetSchemaObjects(Properties connection, NativeError errors);
 
-  public native Properties GetDisplaySpecifiers(Properties connection, long number, NativeError errors);
+  /** The classes' display names in a locale, by the specifier's name in lower case. */
+  public native Properties GetDisplaySpecifiers(Properties connection, long locale, NativeError errors);
 
-  public native Properties GetPermissions(Properties connection, String text1, String text2, NativeError errors);
+  /** The extended rights, attributes and child classes of a class. */
+  public native Properties GetPermissions(
+      Properties connection, String classDn, String schemaIdGuid, NativeError errors);
 
-  public native ArrayList<?> GetExtendedRights(Properties connection, String text, NativeError errors);
+  /** The extended rights that apply to a class; null when they cannot be read. */
+  public native ArrayList<?> GetExtendedRights(Properties connection, String schemaIdGuid, NativeError errors);
 
-  public native int GetCount(Properties connection, String text1, String text2, NativeError errors);
+  /** Counts the matching objects of the container's subtree. */
+  public native int GetCount(Properties connection, String container, String filter, NativeError errors);
 
-  public native int GetOneLevelCount(Properties connection, String text1, String text2, NativeError errors);
+  /** Counts the container's matching children. */
+  public native int GetOneLevelCount(Properties connection, String container, String filter, NativeError errors);
 
+  /** The GUIDs of the matching objects on the named controller; null when it cannot be bound. */
   public native ArrayList<?> GetMultiDCCount(
-      Properties connection, String text1, String text2, String text3, boolean flag, NativeError errors);
+      Properties connection, String container, String controller, String filter, boolean oneLevel, NativeError errors);
 
+  /** Counts the matching deleted objects whose most specific class is the given one. */
   public native int GetRecentlyDeletedObjectCount(
-      Properties connection, String text1, String text2, String text3, NativeError errors);
+      Properties connection, String unused, String filter, String objectClass, NativeError errors);
 
-  public native Properties GetObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The "Object" tab of an object of any class. */
+  public native Properties GetObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetObjectFromGUID(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Each of the attributes that the object has, with a list of its values. */
+  public native Properties GetObjectFromGUID(
+      Properties connection, String guid, ArrayList<?> attributes, NativeError errors);
 
-  public native Properties GetUserObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of a user's property pages. */
+  public native Properties GetUserObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
+  /** The tabs of the user DOMAIN\account; null when nobody has that name. */
   public native Properties GetUserObjectForNTFormat(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+      Properties connection, String ntName, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetContactObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of a contact's property pages. */
+  public native Properties GetContactObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetComputerObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of a computer's property pages. */
+  public native Properties GetComputerObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetGroupObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of a group's property pages. */
+  public native Properties GetGroupObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
+  /** The tabs of the group with this SID. */
   public native Properties GetGroupObjectWithSID(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+      Properties connection, String sid, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetOUObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of an organizational unit's property pages. */
+  public native Properties GetOUObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
+  /** The named tabs of a published shared folder's property pages. */
   public native Properties GetSharedFolderObject(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+      Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
-  public native Properties GetPrinterObject(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** The named tabs of a published printer's property pages. */
+  public native Properties GetPrinterObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
+  /** The named tabs of the domain object's property pages. */
   public native Properties GetDomainDNSObject(
-      Properties connection, String text, ArrayList<?> list, NativeError errors);
+      Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
   // ---- Permission reports of folders and shares ----
 
