@@ -2,11 +2,11 @@
 
 namespace vekt {
 
-Text TerminalServerName(const Session& session) {
+Text TerminalServerName(const Session& session, LogChannel channel, LogLevel level) {
   const Text& controller = session.details().chosenDC;
   const Result<Text> name = ComputerNameOfDnsName(controller);
   if (name) return *name;
-  Log(kDetail, "Err in converting DNS to FLAT Name,Code %d", name.error());
+  LogTo(channel, level, "Err in converting DNS to FLAT Name,Code %d", name.error());
   return controller;
 }
 

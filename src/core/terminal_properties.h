@@ -6,8 +6,9 @@
 
 namespace vekt {
 
-/// The name by which the terminal services know the chosen controller.
-Text TerminalServerName(const Session& session);
+/// The name by which the terminal services know the chosen controller. When there is none, that is logged and the
+/// controller's own name serves.
+Text TerminalServerName(const Session& session, LogChannel channel = LogChannel::General, LogLevel level = kDetail);
 
 /// Puts the setting into `row` under `key`, as a list of one String. False when it cannot be read.
 bool FillTSString(const Session& session, const Text& user, const Properties& row,

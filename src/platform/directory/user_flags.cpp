@@ -33,6 +33,14 @@ UserFlags FlagsOf(const Row& user, const SecurityDescriptor& descriptor) {
 
 }  // namespace
 
+Result<Row> FindUserByAccountName(const DirectoryEntry& domain, TextView accountName, const Names& attributes) {
+  Search search =
+      domain.Find(Concat(u"(&(objectClass=user)(sAMAccountName=", EscapeLdapFilterValue(accountName), u"))"),
+                  attributes, {.pageSize = 0, .securityParts = kDaclPart});
+  if (const Row* user = search.Next()) return *user;
+  return Fail(search.status().ok() ? hresult::kUserNotFound : search.status());
+}
+
 UserAccount::UserAccount(DirectoryEntry domain, const Row& user, SecurityDescriptor descriptor)
     : domain_(std::move(domain)),
       dn_(user.dn),
@@ -40,11 +48,9 @@ UserAccount::UserAccount(DirectoryEntry domain, const Row& user, SecurityDescrip
       flags_(FlagsOf(user, descriptor_)) {}
 
 Result<UserAccount> UserAccount::Find(const DirectoryEntry& domain, TextView accountName) {
-  Search search = domain.Find(
-      Concat(u"(&(objectClass=user)(sAMAccountName=", EscapeLdapFilterValue(accountName), u"))"),
-      {kStoredFlags, kComputedFlags, kSecurityDescriptorAttribute}, {.pageSize = 0, .securityParts = kDaclPart});
-  const Row* user = search.Next();
-  if (user == nullptr) return Fail(search.status().ok() ? hresult::kUserNotFound : search.status());
+  const Result<Row> user =
+      FindUserByAccountName(domain, accountName, {kStoredFlags, kComputedFlags, kSecurityDescriptorAttribute});
+  if (!user) return Fail(user.error());
   if (!user->Find(kStoredFlags) || !user->Find(kSecurityDescriptorAttribute)) return Fail(hresult::kAccessDenied);
 
   Result<SecurityDescriptor> descriptor = DescriptorOf(*user);

@@ -29,6 +29,9 @@ namespace hresult {
 inline constexpr Code kUserNotFound = 0x800708AD;
 }
 
+/// The user of exactly this account name, or hresult::kUserNotFound. Of its descriptor only the DACL is read.
+Result<Row> FindUserByAccountName(const DirectoryEntry& domain, TextView accountName, const Names& attributes);
+
 /// One reading of a user's flags.
 class UserAccount {
  public:

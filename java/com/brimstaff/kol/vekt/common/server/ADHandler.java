@@ -207,40 +207,44 @@ public class ADHandler {
 
   // ---- Management of users ----
 
-  public native long SearchAndModifyUserCSV(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
-      NativeError errors, Properties properties);
+  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyUser. */
+  public native long SearchAndModifyUserCSV(Properties connection, String container, String filter, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, NativeError errors, Properties options);
 
-  public native long SearchAndModifyUser(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
-      NativeError errors, boolean flag1, boolean flag2);
+  /** Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0. */
+  public native long SearchAndModifyUser(Properties connection, String container, String filter, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, NativeError errors, boolean clearGroups, boolean skipDialIn);
 
-  public native long AddUser(Properties connection, String text1, String text2, String text3, String text4,
-      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, ArrayList<?> list5,
-      ArrayList<?> list6, Object object, String text5, String text6, NativeError errors);
+  /** Creates a user. One whose password is refused is deleted again. The mailbox request has no effect. */
+  public native long AddUser(Properties connection, String container, String name, String logonName, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, ArrayList<?> displayName, Object mailbox, String dialIn, String principalName, NativeError errors);
 
-  public native long GetUserFlags(Properties connection, String text, NativeError errors);
+  /** The account's WinNT flags; 0 after any failure. */
+  public native long GetUserFlags(Properties connection, String accountName, NativeError errors);
 
-  public native long GetUserCantChangePwd(Properties connection, String text, NativeError errors);
+  /** 1 when the user's permissions deny a password change to Everyone and to SELF; otherwise 0. */
+  public native long GetUserCantChangePwd(Properties connection, String dn, NativeError errors);
 
-  public native long RestoreDefaultSecurityDescriptor(Properties connection, String text, NativeError errors);
+  /** Resets a user's permissions to the schema's default for users. */
+  public native long RestoreDefaultSecurityDescriptor(Properties connection, String sid, NativeError errors);
 
-  public native void SetDialInProps(Properties connection, String text1, String text2, NativeError errors);
+  /** "TRUE" allows dial-in and "FALSE" denies it; any other value clears the permission. */
+  public native void SetDialInProps(Properties connection, String userName, String value, NativeError errors);
 
-  public native void SetTerminalServiceProps(
-      Properties connection, String text1, ArrayList<?> list, String text2, NativeError errors);
+  /** Writes terminal-services settings up to the first that fails. With a SID, dial-in is written again first. */
+  public native void SetTerminalServiceProps(Properties connection, String userName, ArrayList<?> settings, String sid, NativeError errors);
 
-  public native void SetUserPhoto(
-      Properties connection, String text1, byte[] bytes, int number, String text2, NativeError errors);
+  /** Writes that many bytes of the photo into the attribute. The length 0 clears it. */
+  public native void SetUserPhoto(Properties connection, String sid, byte[] photo, int length, String attribute, NativeError errors);
 
-  public native String SetConsistencyGuid(Properties connection, String text1, String text2, NativeError errors);
+  /** Copies the objectGUID of the one match into ms-DS-ConsistencyGUID and returns it; null after any failure. */
+  public native String SetConsistencyGuid(Properties connection, String container, String filter, NativeError errors);
 
-  public native void CreateMailBox(Properties connection, String text, Object object, NativeError errors);
+  /** Only logs the request: no mailbox is created. */
+  public native void CreateMailBox(Properties connection, String sid, Object mailbox, NativeError errors);
 
-  public native void DeleteMailBox2003(Properties connection, String text, NativeError errors);
+  /** Only logs the request: no mailbox is deleted. */
+  public native void DeleteMailBox2003(Properties connection, String sid, NativeError errors);
 
-  public native void MigrateSIDHistory(
-      Properties connection, String text1, Properties properties, String text2, String text3, NativeError errors);
+  /** Adds the source account's SID to the target account's SID history. Each domain has its own connection. */
+  public native void MigrateSIDHistory(Properties source, String sourceController, Properties target, String sourceAccount, String targetAccount, NativeError errors);
 
   // ---- Domains, global catalogs and trusts ----
 

@@ -12,35 +12,41 @@ public class ADHandlerForMgmt {
 
   // ---- Management of users ----
 
-  public native long ModifyUser(Properties connection, String text1, String text2, String text3, ArrayList<?> list1,
-      ArrayList<?> list2, ArrayList<?> list3, ArrayList<?> list4, NativeListener listener, NativeError errors);
+  /** Changes the user with this SID or, without one, this GUID, and sends it back as a row. */
+  public native long ModifyUser(Properties connection, String sid, String guid, String winNTName, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> winNT, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  public native long UpdateUserProperties(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Sends the user as a row, and reports one that cannot be opened. */
+  public native long UpdateUserProperties(Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  public native void UpdateUsers(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, NativeListener listener, NativeError errors);
+  /** Sends each user as a row, passing over those that cannot be opened. */
+  public native void UpdateUsers(Properties connection, ArrayList<?> sids, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  public native void UpdateUser(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Sends the user as a row, if it can be opened. */
+  public native void UpdateUser(Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  public native long SetPassword(Properties connection, String text1, String text2, NativeError errors);
+  /** Resets a user's password, over a sealed or TLS connection only. */
+  public native long SetPassword(Properties connection, String sid, String password, NativeError errors);
 
-  public native long MoveObject(Properties connection, String text1, String text2, NativeError errors);
+  /** Moves an object into the target container. */
+  public native long MoveObject(Properties connection, String dn, String target, NativeError errors);
 
-  public native long ModifyUserFullName(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, String text3, NativeError errors);
+  /** Renames an object and sends it back as a row. The type is "OU" for an organizational unit. */
+  public native long ModifyUserFullName(Properties connection, String dn, String newName, ArrayList<?> names, NativeListener listener, String type, NativeError errors);
 
-  public native long DeleteUser(Properties connection, String text, NativeError errors);
+  /** Deletes an object with everything below it. */
+  public native long DeleteUser(Properties connection, String dn, NativeError errors);
 
-  public native int CheckUserMustChangePassword(Properties connection, String text, NativeError errors);
+  /** 1 when the user must change the password at the next logon; otherwise, and after any failure, 0. */
+  public native int CheckUserMustChangePassword(Properties connection, String sid, NativeError errors);
 
-  public native int CheckCantChangePassword(Properties connection, String text, NativeError errors);
+  /** 1 when the user may not change the password; otherwise, and after any failure, 0. */
+  public native int CheckCantChangePassword(Properties connection, String accountName, NativeError errors);
 
-  public native int CheckPasswordNeverExpires(Properties connection, String text, NativeError errors);
+  /** 1 when the user's password never expires; otherwise, and after any failure, 0. */
+  public native int CheckPasswordNeverExpires(Properties connection, String sid, NativeError errors);
 
-  public native void SetLogonHours(
-      Properties connection, String text, byte[] bytes, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Writes the first 21 bytes, one bit for each hour of the week, and sends the user back as a row. */
+  public native void SetLogonHours(Properties connection, String sid, byte[] hours, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   // ---- Management of contacts, groups, computers and organizational units ----
 

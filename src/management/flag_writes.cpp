@@ -1,0 +1,134 @@
+#include "management/flag_writes.h"
+
+#include "management/failures.h"
+
+namespace vekt {
+namespace {
+
+/// What ADSI answers for a property that a provider cannot write.
+constexpr Code kPropertyNotSupported = 0x80005006;
+
+constexpr BindFailureKeys kWinNTAccessKeys{
+    .unreadable = u"tirn.user_mgmt.native.warning.accessing_user_setting_account_properties_no_read_permission",
+    .other = u"tirn.user_mgmt.native.warning.accessing_user_setting_account_properties"};
+
+int32_t FlagsOf(const Value& value) { return static_cast<int32_t>(value.AsInteger().value_or(0)); }
+
+int32_t WithSingleValue(int32_t flags, const FlagSpec& spec) {
+  MgmtLog(kCourse, "Initial attributeValue %d", flags);
+  MgmtLog(kDetail, "attributeValue to be set %s", spec.orValues.front());
+  flags |= LeadingInt32(spec.orValues.front());
+  if (spec.andMask) {
+    MgmtLog(kDetail, "And Attribute Value to be set : %s ", *spec.andMask);
+    flags &= LeadingInt32(*spec.andMask);
+  } else {
+    MgmtLog(kDetail, "No AND value");
+  }
+  MgmtLog(kCourse, "Final attributeValue %d", flags);
+  return flags;
+}
+
+void Apply(const FlagSpec& spec, Attribute& attribute) {
+  MgmtLog(kCourse, "attributeName:%ws count:%d", spec.name, spec.orValues.size());
+  if (attribute.type != ValueType::Integer) return;
+
+  for (size_t index = 0; index < spec.orValues.size() && index < attribute.values.size(); ++index) {
+    const int32_t flags = FlagsOf(attribute.values[index]);
+    attribute.values[index] = Value::OfInteger(spec.orValues.size() == 1 ? WithSingleValue(flags, spec)
+                                                                         : flags | LeadingInt32(spec.orValues[index]));
+  }
+}
+
+Status ReadModifyWrite(const DirectoryEntry& object, const FlagSpecs& specs) {
+  Names names;
+  for (const FlagSpec& spec : specs) names.push_back(spec.name);
+  Result<Row> row = object.Read(names);
+  if (!row) return row.error();
+
+  Changes changes;
+  for (Attribute& attribute : row->attributes) {
+    // Writing back one range would drop the others.
+    if (Status read = object.ReadRemainingValues(attribute); !read.ok()) return read;
+    for (const FlagSpec& spec : specs) {
+      if (EqualsIgnoreCase(spec.name, attribute.name)) Apply(spec, attribute);
+    }
+    changes.push_back({Change::Kind::Replace, attribute.name, std::move(attribute.values)});
+  }
+  return object.Modify(changes);
+}
+
+UserFlags WithWinNTValue(UserFlags flags, const WinNTSpec& spec) {
+  MgmtLog(kCourse, "Initial Value: %d ", flags);
+  if (spec.orValue) {
+    MgmtLog(kDetail, "attributeValue to be set %s", *spec.orValue);
+    flags |= static_cast<UserFlags>(LeadingInt32(*spec.orValue));
+  } else {
+    MgmtLog(kDetail, "No attribute value");
+  }
+  if (spec.andMask) {
+    MgmtLog(kDetail, "andAttributeValue to be reset %s", *spec.andMask);
+    flags &= static_cast<UserFlags>(LeadingInt32(*spec.andMask));
+  } else {
+    MgmtLog(kDetail, "No andAttribute value");
+  }
+  MgmtLog(kCourse, "Final Value: %d ", flags);
+  return flags;
+}
+
+/// Applies every record that can be applied, and gives the failure of one that cannot.
+Status Apply(const WinNTSpecs& specs, UserFlags& flags) {
+  Status status;
+  for (const WinNTSpec& spec : specs) {
+    MgmtLog(kDetail, "attributeName:%ws Count:%d", spec.name, spec.count);
+    if (!spec.applies) {
+      MgmtLog(kCourse, "UnKnown Data Type in ModifyWinNTAttributes");
+    } else if (EqualsIgnoreCase(spec.name, u"userFlags")) {
+      flags = WithWinNTValue(flags, spec);
+      MgmtLog(kDetail, "Suceeds in put winNt attributes..hr,%x", kOk);
+    } else {
+      status = kPropertyNotSupported;
+      MgmtLog(kCourse, "Error in put winNt attributes..hr,%x", status);
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+Status ModifyAttributeValues(const DirectoryEntry& object, const FlagSpecs& specs) {
+  MgmtLog(kDetail, "Starts setting ModifyAttributeValues,attributecount:%d", specs.size());
+  Status status = specs.empty() ? Status() : ReadModifyWrite(object, specs);
+  MgmtLog(kDetail, "Finished setting ModifyAttributeValues");
+  return status;
+}
+
+Status ModifyWinNTAttributes(const Session& session, TextView entryName, TextView userName, const WinNTSpecs& specs) {
+  MgmtLog(kCourse, "Atrribute count:%d", specs.size());
+  if (specs.empty()) return kOk;
+
+  const Result<UserAccount> account = OpenWinNTUser(session, userName);
+  if (!account) {
+    const Status& status = account.error();
+    ReportAccessFailure(session, status == hresult::kNoAttributeOrValue ? userName : entryName, Severity::Warning,
+                        status, kWinNTAccessKeys);
+    MgmtLog(kCourse, "BIND FAILED to userobject in Modifying WinNt attributes & error code is : %x \n", status);
+    return status;
+  }
+
+  UserFlags flags = account->flags();
+  const Status applied = Apply(specs, flags);
+  const Status written = account->SetFlags(flags);
+  return ReportStep(session,
+                    {.key = kAccountPropertiesKey,
+                     .failed = "Error in Setting WinNt attributes,error code is %d",
+                     .succeeded = "Sucessfully sets WinNt attributes"},
+                    entryName, written.ok() ? applied : written);
+}
+
+Result<UserAccount> OpenWinNTUser(const Session& session, TextView accountName) {
+  const Result<DirectoryEntry> domain = session.OpenDomain();
+  if (!domain) return Fail(domain.error());
+  return UserAccount::Find(*domain, accountName);
+}
+
+}  // namespace vekt
