@@ -15,6 +15,7 @@ import java.util.function.Consumer;
 import javax.naming.NamingEnumeration;
 import javax.naming.NamingException;
 import javax.naming.directory.Attribute;
+import javax.naming.directory.Attributes;
 import javax.naming.directory.SearchControls;
 import javax.naming.directory.SearchResult;
 import javax.naming.ldap.Control;
@@ -79,7 +80,7 @@ public final class Clients {
         do {
           context.setRequestControls(new Control[] {new PagedResultsControl(PAGE_SIZE, cookie, Control.CRITICAL)});
           for (NamingEnumeration<SearchResult> page = context.search(base, filter, search); page.hasMore(); rows++) {
-            work.accept(toRow(page.next()));
+            work.accept(toRow(page.next().getAttributes()));
           }
           cookie = ((PagedResultsResponseControl) context.getResponseControls()[0]).getCookie();
         } while (cookie != null);
@@ -124,9 +125,9 @@ public final class Clients {
     };
   }
 
-  private static Properties toRow(SearchResult entry) throws NamingException {
+  public static Properties toRow(Attributes entry) throws NamingException {
     Properties row = new Properties();
-    for (Attribute attribute : Collections.list(entry.getAttributes().getAll())) {
+    for (Attribute attribute : Collections.list(entry.getAll())) {
       row.put(attribute.getID(), Collections.list(attribute.getAll()));
     }
     return row;

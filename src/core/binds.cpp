@@ -41,7 +41,7 @@ Result<DirectoryEntry> OpenDeletedObjects(const Session& session) {
 }
 
 Bound OpenSslThenPlain(const Session& session, const ServerBind& bind) {
-  const Credentials& credentials = session.details().credentials;
+  const Credentials& credentials = bind.credentials != nullptr ? *bind.credentials : session.details().credentials;
   const bool isCatalog = bind.service == Service::GlobalCatalog;
   const auto open = [&](TextView port, BindFlags flags) {
     Text path = Concat(isCatalog ? u"GC://" : u"LDAP://", bind.host, port);

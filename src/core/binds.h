@@ -53,6 +53,8 @@ struct ServerBind {
   /// Logged before each attempt, with the path alone. The level is that of this line and of `fallbackLine`.
   TextFormat barePathLine;
   LogLevel level = kCourse;
+  /// In place of the session's.
+  const Credentials* credentials = nullptr;
 };
 
 struct Bound {

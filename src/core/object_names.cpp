@@ -35,6 +35,11 @@ void FillFQDNList(const Session& session, TextView dn, const Properties& row) {
   row.PutList(kKey, Translate(session, dn).value_or(kNoName));
 }
 
+void FillFQDNList(const Session& session, const Row& object, const Properties& row) {
+  const std::optional<Text> name = object.GetText(kCanonicalName);
+  name ? row.PutList(kKey, *name) : FillFQDNList(session, object.dn, row);
+}
+
 Names ObjectRowAttributes() {
   Names names = ShownAttributes();
   names.emplace_back(kCanonicalName);

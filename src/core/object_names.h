@@ -11,6 +11,8 @@ Text GetFQDN(const Session& session, TextView dn);
 /// Puts "FQDN", as a String or as a list of one; "-" when there is none.
 void FillFQDN(const Session& session, TextView dn, const Properties& row);
 void FillFQDNList(const Session& session, TextView dn, const Properties& row);
+/// The same without a request for an object that was read with `canonicalName`.
+void FillFQDNList(const Session& session, const Row& object, const Properties& row);
 
 /// What AddObjectRow needs of an object. Ask for these in the search that finds it, and its row costs no request.
 Names ObjectRowAttributes();

@@ -80,9 +80,9 @@ std::optional<Properties> GetPrimaryGroupOfObject(const Session& session, const 
   return group->ToProperties();
 }
 
-std::optional<Text> GetPrimaryGroupDN(const Session& session, TextView dn) {
+std::optional<Text> GetPrimaryGroupDN(const Session& session, TextView dn, LogLevel level, TextTextFormat pathLine) {
   const Text path = session.PathOf(dn);
-  Log(kDetail, "GetPrimaryGroup-> LdapPath:%ws,Usrname:%ws", path, session.details().credentials.user);
+  Log(level, pathLine, path, session.details().credentials.user);
   const Result<DirectoryEntry> object = session.Open(path, {u"objectSID", u"primaryGroupID"});
   if (!object) {
     Log(kCourse, "Object Bind failed in Getting ObjectSID for PrimaryGroupDN,hr:%x", object.error());

@@ -27,8 +27,9 @@ std::optional<Properties> GetPrimaryGroup(const Session& session, const Row& row
 /// The same record without "objectSID", for an object of the session's domain that was read with `objectSID` and
 /// `primaryGroupID`.
 std::optional<Properties> GetPrimaryGroupOfObject(const Session& session, const Row& object);
-/// The DN of the primary group of the object `dn`.
-std::optional<Text> GetPrimaryGroupDN(const Session& session, TextView dn);
+/// The DN of the primary group of the object `dn`. `pathLine` is logged before that is opened.
+std::optional<Text> GetPrimaryGroupDN(const Session& session, TextView dn, LogLevel level = kDetail,
+                                      TextTextFormat pathLine = "GetPrimaryGroup-> LdapPath:%ws,Usrname:%ws");
 
 /// Visits the accounts of the session's domain whose primary group this is.
 void ForEachPrimaryGroupUser(const Session& session, const Sid& group, const Names& attributes,

@@ -25,22 +25,7 @@ Result<Reference> Recall(const Session& session, const Text& key, FunctionRef<Re
   return cache.Put(key, Reference::Of(object->attributes()));
 }
 
-bool IsInSessionDomain(const Session& session, TextView dn) {
-  return IsDNInDomain(session.details().defaultNamingContext, dn);
-}
-
 bool HasCatalog(const Session& session) { return !session.details().globalCatalogs.empty(); }
-
-Result<DirectoryEntry> OpenInCatalog(const Session& session, TextView dn, const Names& attributes) {
-  if (!HasCatalog(session)) return Fail(hresult::kFailed);
-  const ServerBind bind{.service = Service::GlobalCatalog,
-                        .host = session.details().globalCatalogs.front(),
-                        .dn = dn,
-                        .attributes = attributes,
-                        .fallbackLine = "SSL bind not supported in GC %ws",
-                        .logsWithoutSsl = true};
-  return OpenSslThenPlain(session, bind).entry;
-}
 
 Result<Reference> Resolve(const Session& session, const Text& dn, bool allowsCatalog) {
   if (IsInSessionDomain(session, dn)) return ReadReference(session, session.PathOf(dn));
@@ -49,6 +34,22 @@ Result<Reference> Resolve(const Session& session, const Text& dn, bool allowsCat
 }
 
 }  // namespace
+
+bool IsInSessionDomain(const Session& session, TextView dn) {
+  return IsDNInDomain(session.details().defaultNamingContext, dn);
+}
+
+Result<DirectoryEntry> OpenInCatalog(const Session& session, TextView dn, const Names& attributes,
+                                     TextFormat fallbackLine) {
+  if (!HasCatalog(session)) return Fail(hresult::kFailed);
+  const ServerBind bind{.service = Service::GlobalCatalog,
+                        .host = session.details().globalCatalogs.front(),
+                        .dn = dn,
+                        .attributes = attributes,
+                        .fallbackLine = fallbackLine,
+                        .logsWithoutSsl = true};
+  return OpenSslThenPlain(session, bind).entry;
+}
 
 Reference Reference::Of(const Row& object) {
   Reference reference{

@@ -7,6 +7,11 @@
 
 namespace vekt {
 
+bool IsInSessionDomain(const Session& session, TextView dn);
+/// Opens an object in the session's first global catalog, and fails when there is none.
+Result<DirectoryEntry> OpenInCatalog(const Session& session, TextView dn, const Names& attributes,
+                                     TextFormat fallbackLine = "SSL bind not supported in GC %ws");
+
 /// What a row tells of an object that it refers to.
 struct Reference {
   Text dn;

@@ -1,8 +1,14 @@
 #include "groups/group_walk.h"
 
+#include "base/dn.h"
 #include "core/nested_groups.h"
+#include "groups/member_ranges.h"
 
 namespace vekt {
+
+void LogNumbered(LogLevel level, const Texts& dns) {
+  for (size_t index = 0; index < dns.size(); ++index) Log(level, "%d.%ws\n", index + 1, dns[index]);
+}
 
 void GroupWalk::MarkVisited(const Text& dn) {
   known_.insert(dn);
@@ -23,19 +29,26 @@ bool GroupWalk::Admit(const Text& dn) {
   return false;
 }
 
-void GroupWalk::LogVisited(LogLevel level) const {
-  for (size_t index = 0; index < visited_.size(); ++index) Log(level, "%d.%ws\n", index + 1, visited_[index]);
+void GroupWalk::Descend(Search members, std::function<void(const Row&)> visit, std::function<void(SearchEnd)> finish) {
+  levels_.emplace_back(
+      [this, members = std::move(members), visit = std::move(visit), finish = std::move(finish)]() mutable {
+        if (const Row* member = stopped_ ? nullptr : members.Next()) {
+          visit(*member);
+          return true;
+        }
+        finish(stopped_ ? SearchEnd{kOk} : SearchEnd::Of(members));
+        return false;
+      });
 }
 
-void GroupWalk::Descend(Search members, std::function<void(const Row&)> visit, std::function<void(SearchEnd)> finish) {
-  Descend([this, members = std::move(members), visit = std::move(visit), finish = std::move(finish)]() mutable {
-    if (const Row* member = stopped_ ? nullptr : members.Next()) {
-      visit(*member);
-      return true;
-    }
-    finish(stopped_ ? SearchEnd{kOk} : SearchEnd::Of(members));
-    return false;
-  });
+void GroupWalk::Descend(const DirectoryEntry& group, std::function<void(const Text&)> visit,
+                        std::function<void()> finish) {
+  levels_.emplace_back(
+      [this, members = MemberRanges(group), visit = std::move(visit), finish = std::move(finish)]() mutable {
+        const std::optional<Text> member = stopped_ ? std::nullopt : members.Next();
+        member ? visit(*member) : finish();
+        return member.has_value();
+      });
 }
 
 bool GroupWalk::Run() {
@@ -44,6 +57,8 @@ bool GroupWalk::Run() {
   }
   return std::exchange(limitReached_, false);
 }
+
+Text HierarchyName(TextView dn) { return FirstRdn(dn).erase(0, TextView(u"CN=").size()); }
 
 void ReportNestingLimit(const Session& session, TextView name) {
   session.errors().Report(name, Severity::Severe, kNoCode, kNestingLimitKey);

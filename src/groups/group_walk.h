@@ -12,6 +12,9 @@
 
 namespace vekt {
 
+/// One line for each, counted from 1.
+void LogNumbered(LogLevel level, const Texts& dns);
+
 struct WalkRules {
   /// Logged for a group that is met again.
   PlainFormat repeated = "Recursion Occurs\t";
@@ -21,9 +24,6 @@ struct WalkRules {
 
 class GroupWalk {
  public:
-  /// Handles the next member of one group, and says whether there was one. It may call Descend.
-  using Level = std::move_only_function<bool()>;
-
   explicit GroupWalk(const WalkRules& rules) : rules_(rules) {}
 
   /// Records a group that is walked whether or not it was met before.
@@ -32,12 +32,13 @@ class GroupWalk {
   /// Records a nested group and says whether it is to be walked: not a second time, and not beyond the limit.
   bool Admit(const Text& dn);
   const Texts& visited() const { return visited_; }
-  void LogVisited(LogLevel level = kCourse) const;
+  void LogVisited(LogLevel level = kCourse) const { LogNumbered(level, visited_); }
 
-  /// Opens a level, whose members come before the remaining ones of the current level.
-  void Descend(Level level) { levels_.push_back(std::move(level)); }
-  /// The same for the members that a search finds.
+  /// Opens a level for the members that a search finds. They come before the remaining ones of the current level, and
+  /// `visit` may descend again. `finish` runs when the level closes, also in a walk that was stopped.
   void Descend(Search members, std::function<void(const Row&)> visit, std::function<void(SearchEnd)> finish);
+  /// The same for the DNs that a group lists in `member`.
+  void Descend(const DirectoryEntry& group, std::function<void(const Text&)> visit, std::function<void()> finish);
   /// Works off the open levels. True when the limit kept it out of some group.
   bool Run();
 
@@ -46,6 +47,9 @@ class GroupWalk {
   bool stopped() const { return stopped_; }
 
  private:
+  /// Handles the next member of one group, and says whether there was one.
+  using Level = std::move_only_function<bool()>;
+
   WalkRules rules_;
   Texts visited_;
   TextSet known_;
@@ -54,6 +58,9 @@ class GroupWalk {
   bool limitReached_ = false;
   bool stopped_ = false;
 };
+
+/// A group's name in a row's hierarchy: what follows "CN=" in its DN, still escaped.
+Text HierarchyName(TextView dn);
 
 /// Makes the entry for a walk that met the limit.
 void ReportNestingLimit(const Session& session, TextView name);

@@ -4,8 +4,8 @@
 #include "core/binds.h"
 #include "core/row_builder.h"
 #include "core/search_engine.h"
-#include "groups/foreign_members.h"
 #include "groups/group_walk.h"
+#include "groups/member_kinds.h"
 
 namespace vekt {
 namespace {
@@ -85,8 +85,7 @@ class MemberExpansion {
   }
 
   void Visit(const Row& member) {
-    const Text objectClass = member.MostSpecificClass();
-    if (IsOfType(objectClass, selection_.type)) {
+    if (IsOfType(member.MostSpecificClass(), selection_.type)) {
       listener_.AddRow(BuildRow(session_, member, attributes_, kMemberRows));
       walk_.Ask(listener_);
     }
@@ -94,7 +93,7 @@ class MemberExpansion {
     const std::optional<Text> dn = member.GetText(u"distinguishedName");
     if (!dn || walk_.stopped()) return;
     if (IsForeignPrincipal(member)) return listener_.AddRow(ForeignPrincipalRow(*dn));
-    if (selection_.directOnly || !EqualsIgnoreCase(objectClass, u"group")) return;
+    if (selection_.directOnly || !IsGroup(member)) return;
     const std::optional<Text> filter = GetPrimaryGroupId(session_, *dn, selection_.type);
     if (filter && walk_.Admit(*dn)) GetGroupMembers(*filter);
   }

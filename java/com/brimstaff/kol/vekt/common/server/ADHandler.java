@@ -143,67 +143,65 @@ public class ADHandler {
 
   // ---- Group membership and group reports ----
 
-  public native void GetAdvGrpMembers(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
-      Properties properties1, Properties properties2, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports a group's members with their nesting path; {@code domains} holds the logons for other domains. */
+  public native void GetAdvGrpMembers(Properties connection, String group, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
 
-  public native void GetAdvGrpMembersByDC(Properties connection, String text1, String text2, boolean flag1,
-      ArrayList<?> list1, ArrayList<?> list2, Properties properties1, Properties properties2, boolean flag2,
-      NativeListener listener, NativeError errors);
+  /** The same on a named controller; with {@code otherDomainRows}, members from elsewhere are only named. */
+  public native void GetAdvGrpMembersByDC(Properties connection, String group, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
 
-  public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> list1, String text, boolean flag1,
-      ArrayList<?> list2, ArrayList<?> list3, Properties properties1, Properties properties2, boolean flag2,
-      NativeListener listener, NativeError errors);
+  /** Reports the objects with these SIDs, and the members of those that are groups. */
+  public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> sids, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
 
-  public native void GetUserMemberOfAssociation(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
-      ArrayList<?> list3, NativeListener listener, NativeError errors);
+  /** Reports each user's own groups, well-known ones aside, and their other members. */
+  public native void GetUserMemberOfAssociation(Properties connection, ArrayList<?> users, ArrayList<?> attributes, ArrayList<?> classes, NativeListener listener, NativeError errors);
 
-  public native void GetAllGroups(
-      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports every group under the container; without {@code allMembers}, a large one with its first members only. */
+  public native void GetAllGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
 
-  public native void GetManagedGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports the groups that have a manager. */
+  public native void GetManagedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetUnManagedGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports the groups that have no manager. */
+  public native void GetUnManagedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyCreatedGroups(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports the groups that a filter on their creation time selects. */
+  public native void GetRecentlyCreatedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String filter, NativeError errors);
 
-  public native void GetRecentlyModifiedGroups(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports the groups that a filter on their last change selects. */
+  public native void GetRecentlyModifiedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String filter, NativeError errors);
 
-  public native void GetRecentlyDeletedGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports the deleted objects that the filter selects; one that was no group gives an empty row. */
+  public native void GetRecentlyDeletedGroups(Properties connection, String filter, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native ArrayList<?> GetGroups(Properties connection, ArrayList<?> list, NativeError errors);
+  /** Returns every group of the domain, sorted by name. */
+  public native ArrayList<?> GetGroups(Properties connection, ArrayList<?> attributes, NativeError errors);
 
-  public native ArrayList<?> GetTopBigGroups(
-      Properties connection, String text, int number, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Returns the groups with the most members, the biggest first; the attributes must include member. */
+  public native ArrayList<?> GetTopBigGroups(Properties connection, String container, int count, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetEmptyGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports the groups without members of any kind; the attributes must include distinguishedName. */
+  public native void GetEmptyGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetSecurityGroups(
-      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports the security groups; the attributes must include groupType. */
+  public native void GetSecurityGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
 
-  public native void GetDistributionGroups(
-      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports the distribution groups; the attributes must include groupType. */
+  public native void GetDistributionGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
 
-  public native void GetScopeBasedGroups(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, String text3, NativeError errors);
+  /** Reports the groups of a type ("Security", else distribution) and scope ("Universal", "Global", else local). */
+  public native void GetScopeBasedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String type, String scope, NativeError errors);
 
-  public native void GetNestedGroups(Properties connection, String text1, ArrayList<?> list, NativeListener listener,
-      String text2, NativeError errors, boolean flag);
+  /** Reports the groups that an object belongs to, its primary group included. */
+  public native void GetNestedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String object, NativeError errors, boolean directOnly);
 
-  public native void GetQueryDLMembers(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
-      Properties properties, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports the objects that a dynamic distribution list's filter finds. */
+  public native void GetQueryDLMembers(Properties connection, String list, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
 
-  public native void GetQueryDLMembersByDC(Properties connection, String text1, String text2, boolean flag1,
-      ArrayList<?> list1, ArrayList<?> list2, Properties properties, boolean flag2, NativeListener listener,
-      NativeError errors);
+  /** The same on a named controller; with {@code otherDomainRows}, members from elsewhere are only named. */
+  public native void GetQueryDLMembersByDC(Properties connection, String list, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
 
-  public native void GetBulkMigNestedMembers(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
-      ArrayList<?> list3, NativeListener listener, NativeError errors);
+  /** Reports the nested members of each group, with their PARENT_DN and HIERARCHY. */
+  public native void GetBulkMigNestedMembers(Properties connection, ArrayList<?> groups, ArrayList<?> attributes, ArrayList<?> classes, NativeListener listener, NativeError errors);
 
   // ---- Management of users ----
 

@@ -1,10 +1,13 @@
-// A member that lives elsewhere is only named; Java looks it up in its own domain.
+// What the walks tell apart: groups, and members that live elsewhere. Those are only named, for Java to look them up
+// in their own domain.
 #pragma once
 
 #include "core/java/collections.h"
 #include "platform/directory/row.h"
 
 namespace vekt {
+
+inline bool IsGroup(const Row& member) { return EqualsIgnoreCase(member.MostSpecificClass(), u"group"); }
 
 inline bool IsForeignPrincipal(const Row& member) {
   return EqualsIgnoreCase(member.MostSpecificClass(), u"foreignSecurityPrincipal");

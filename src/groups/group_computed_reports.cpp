@@ -1,0 +1,116 @@
+#include "core/row_loop.h"
+#include "groups/group_reports.h"
+
+namespace vekt {
+namespace {
+
+// The bits of `groupType`.
+constexpr uint32_t kGlobalScope = 0x2;
+constexpr uint32_t kDomainLocalScope = 0x4;
+constexpr uint32_t kUniversalScope = 0x8;
+constexpr uint32_t kSecurityGroup = 0x80000000;
+
+constexpr NumberFormat kTotalLine = "Total ObjectCount:%d";
+
+uint32_t ScopeBit(TextView scope) {
+  if (EqualsIgnoreCase(scope, u"Universal")) return kUniversalScope;
+  return EqualsIgnoreCase(scope, u"Global") ? kGlobalScope : kDomainLocalScope;
+}
+
+/// Whether no object has this primary group. When the directory cannot tell, some object may.
+bool IsNovalue(const Session& session, const Sid& group) {
+  const Result<DirectoryEntry> domain = session.OpenDomain();
+  if (!domain) return false;
+  const Text filter = Concat(u"(&", u"(|(objectcategory=person)(objectcategory=group)(objectcategory=computer))",
+                             Format("(PrimaryGroupID=%s)", ToDecimal(group.Rid())), u")");
+  Search members = domain->Find(filter, {u"objectClass"}, {.sizeLimit = 1});
+  return members.Next() == nullptr && members.status().ok();
+}
+
+bool IsEmptyGroup(const Session& session, const Row& row) {
+  const std::optional<Text> dn = row.GetText(u"distinguishedName");
+  if (!dn || row.Find(u"member") != nullptr) return false;
+
+  const Text path = session.PathOf(*dn);
+  const Result<DirectoryEntry> group = session.Open(path, {u"member", u"objectSID"});
+  if (!group) {
+    Log(kCourse, "Object Bind Failed to EmptyGrp %ws error code %x", path, group.error());
+    return false;
+  }
+  const std::optional<Sid> sid = group->attributes().GetSid();
+  return group->attributes().Find(u"member") == nullptr && sid && IsNovalue(session, *sid);
+}
+
+}  // namespace
+
+/// A report on the groups of one kind, and perhaps of one scope.
+struct GroupReports::TypeReport {
+  ReportLines lines;
+  NumberFormat brokenOff;
+  bool security = false;
+  /// 0 for any.
+  uint32_t scope = 0;
+  bool allMembers = false;
+
+  bool Selects(const Row& group) const {
+    const std::optional<int64_t> type = group.GetInteger(u"groupType");
+    return type && ((*type & kSecurityGroup) != 0) == security && (*type & scope) == scope;
+  }
+};
+
+void GroupReports::RunTypeReport(const TypeReport& report, const Text& container, const Names& attributes,
+                                 const Listener& listener) {
+  RowPolicy policy = kGroupRows;
+  policy.allMembers = report.allMembers;
+  const RowLoop loop{.filter = u"(&(objectcategory=group)(objectClass=group))",
+                     .policy = &policy,
+                     .brokenOff = report.brokenOff,
+                     .total = kTotalLine};
+  RunReport(report.lines, container, [&](const DirectoryEntry& base) {
+    RunRowLoop(*this, base, loop, attributes, listener, [&](const Row& group) { return report.Selects(group); });
+  });
+}
+
+void GroupReports::GetSecurityGroups(const Text& container, const Names& attributes, bool allMembers,
+                                     const Listener& listener) {
+  RunTypeReport({.lines = {"Getting Security Groups Starts", "Getting Security Groups Finished"},
+                 .brokenOff = "herror in GetSecurityGroupsQueryValues of getnextrow %0x",
+                 .security = true,
+                 .allMembers = allMembers},
+                container, attributes, listener);
+}
+
+void GroupReports::GetDistributionGroups(const Text& container, const Names& attributes, bool allMembers,
+                                         const Listener& listener) {
+  RunTypeReport({.lines = {"Getting Distribution Groups Starts", "Getting Distribution Groups Finished"},
+                 .brokenOff = "herror in GetDistributionGroupsQueryValues of getnextrow %0x",
+                 .allMembers = allMembers},
+                container, attributes, listener);
+}
+
+void GroupReports::GetScopeBasedGroups(const Text& container, const Names& attributes, const Listener& listener,
+                                       const Text& type, const Text& scope) {
+  constexpr NumberFormat kSecurityLine = "herror in GetScopeBasedSecurityGroupsQueryValues of getnextrow %0x";
+  constexpr NumberFormat kDistributionLine = "herror in GetScopeBasedDistributionGroupsQueryValues of getnextrow %0x";
+  Log(kCourse, "TYPE:%ws SCOPE:%ws", type, scope);
+  const bool security = EqualsIgnoreCase(type, u"Security");
+  RunTypeReport({.lines = {"Getting Scope Based Groups Starts", "Getting Scope Based Groups Finished"},
+                 .brokenOff = security ? kSecurityLine : kDistributionLine,
+                 .security = security,
+                 .scope = ScopeBit(scope)},
+                container, attributes, listener);
+}
+
+void GroupReports::GetEmptyGroups(const Text& container, const Names& attributes, const Listener& listener) {
+  const RowLoop loop{.filter = u"(objectcategory=group)",
+                     .policy = &kGroupRows,
+                     .brokenOff = "herror in GetEmptyGroupsQueryValues of getnextrow %0x",
+                     .total = kTotalLine};
+  RunReport({"Getting Empty Groups Starts", "Getting Empty Groups Finished"}, container,
+            [&](const DirectoryEntry& base) {
+              RunRowLoop(*this, base, loop, attributes, listener,
+                         [&](const Row& group) { return IsEmptyGroup(*this, group); });
+            });
+}
+
+}  // namespace vekt
