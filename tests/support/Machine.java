@@ -218,6 +218,19 @@ public final class Machine {
     return registryValue(key, name, 4, ByteBuffer.allocate(4).order(ByteOrder.LITTLE_ENDIAN).putInt(number).array());
   }
 
+  // Services
+
+  /** Stopped and started on demand, unless fields say otherwise: displayName, type, startType, state, afterStart ... */
+  public Machine service(String name, Object... fields) {
+    String record = "services/" + fileName(name);
+    return set(record, "name", name).set(record, fields);
+  }
+
+  /** The service's fields; none when there is no such service. */
+  public Map<String, String> serviceInfo(String name) {
+    return get("services/" + fileName(name));
+  }
+
   // Settings
 
   /** Stops the machine's clock at that time. */

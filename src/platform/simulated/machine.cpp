@@ -45,6 +45,11 @@ Result<Machine> Machine::Reach(TextView host, std::string_view operation, TextVi
   return machine;
 }
 
+Result<Machine> Machine::ReachByRpc(TextView host, std::string_view operation, TextView subject) {
+  if (!Find(host)) return Fail(win32::kRpcServerUnavailable);
+  return Reach(host, operation, subject);
+}
+
 Status Machine::Attempt(std::string_view operation, TextView subject) const {
   const Text name = FromUtf8(operation);
   std::ofstream(PathOf("journal"), std::ios::app)

@@ -24,6 +24,8 @@ class Machine {
   static Result<Machine> Find(TextView host);
   /// Find, then Attempt.
   static Result<Machine> Reach(TextView host, std::string_view operation, TextView subject = {});
+  /// The same for a remote procedure call, to which an unknown host is win32::kRpcServerUnavailable.
+  static Result<Machine> ReachByRpc(TextView host, std::string_view operation, TextView subject = {});
 
   /// Every simulated operation starts with this: it notes the attempt in the journal, and gives the failure that a
   /// test has scripted for it, if any. Operations are named "facility.verb".

@@ -59,6 +59,9 @@ class Owned {
     pointer_ = pointer;
   }
 
+  /// For a caller that releases it itself.
+  Pointer Detach() { return std::exchange(pointer_, nullptr); }
+
   /// For an out parameter. What was held is released first.
   Pointer* Out() {
     Reset();
