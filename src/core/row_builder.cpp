@@ -102,8 +102,8 @@ class RowBuilder {
     const Text range = Format("%ws;range=0-%u", column.name, *column.rangeContinuesAt - 1);
     Log(kCourse, opening);
     if (isMember) {
-      Log(kDetail, "GetColumn hr2 with MembrRge1 %ws  is %x\n", u"member;range=0-999", thousand);
-      if (!isThousand) Log(kCourse, "GetColumn hr3 with MembrRge2 %ws  is %x", range, kOk);
+      Log(lines_.thousandMembersLevel, "GetColumn hr2 with MembrRge1 %ws  is %x\n", u"member;range=0-999", thousand);
+      if (!isThousand) Log(kCourse, lines_.otherMemberRange, range, kOk);
     } else {
       Log(kDetail, "GetColumn hr2 with MembrOfRge1 %ws  is %x\n", u"memberOf;range=0-999", thousand);
       if (!isThousand) Log(kCourse, "GetColumn hr3 with MembrOfRge2 %ws  is %x", range, kOk);

@@ -21,6 +21,9 @@ struct RowLines {
   /// For a column that came in ranges. Each is followed by a line that names the range.
   PlainFormat rangedMember;
   PlainFormat rangedMemberOf;
+  /// The level of the line on a range of 1,000 members, and the line on a range of any other size.
+  LogLevel thousandMembersLevel = kDetail;
+  TextNumberFormat otherMemberRange = "GetColumn hr3 with MembrRge2 %ws  is %x";
   /// Around the accounts that are added to "member".
   PlainFormat fillingPrimaryMembers;
   PlainFormat filledPrimaryMembers;

@@ -9,6 +9,8 @@ namespace vekt {
 inline constexpr RowPolicy kGroupRows{.resolved = kMembershipAttributes,
                                       .primaryMembers = true,
                                       .lines = {.rangedMember = "This is group with more members\n",
+                                                .thousandMembersLevel = kCourse,
+                                                .otherMemberRange = "GetColumn hr3 with MembrRge2 %ws  is %x\n",
                                                 .fillingPrimaryMembers = "Filling Primary Group Users.",
                                                 .filledPrimaryMembers = "Returned from filling Primary Group Users."}};
 
