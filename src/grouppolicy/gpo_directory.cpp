@@ -1,6 +1,7 @@
 #include "grouppolicy/gpo_directory.h"
 
 #include "base/filter.h"
+#include "core/report_base.h"
 
 namespace vekt {
 
@@ -8,6 +9,10 @@ Text PoliciesDN(const Session& session) { return u"CN=Policies,CN=System," + ses
 
 Text PathOfGuid(const Session& session, TextView guid) {
   return Concat(session.details().ldapDCPath, u"<GUID=", guid, u">");
+}
+
+std::optional<DirectoryEntry> BindDomain(const Session& session) {
+  return BindSearchBase(session, session.details().defaultNamingContext);
 }
 
 Result<DirectoryEntry> OpenLogged(const Session& session, TextView path, const Names& attributes) {

@@ -14,6 +14,8 @@ Text PoliciesDN(const Session& session);
 /// The bind path of a location or GPO, from its GUID in any of the forms that Java holds.
 Text PathOfGuid(const Session& session, TextView guid);
 
+/// Opens the session's domain as the base of a report, and reports a failure.
+std::optional<DirectoryEntry> BindDomain(const Session& session);
 /// Opens an object and logs a failure in the usual words.
 Result<DirectoryEntry> OpenLogged(const Session& session, TextView path, const Names& attributes = {});
 

@@ -7,6 +7,8 @@
 
 namespace vekt {
 
+inline constexpr PlainFormat kGposFinishedLine = "Getting GPOs Finished";
+
 struct GpoQuery {
   Text filter;
   /// The requested names.
