@@ -68,7 +68,11 @@ class RightsWalk {
   void FetchACL(const Row& object) const {
     Log(kDetail, "...Fetching ACL\t");
     const Result<SecurityDescriptor> descriptor = DescriptorOf(object);
-    if (!descriptor) return Log(kCourse, " failed in getting nTSecurityDescriptor : 0x%x\n", descriptor.error());
+    if (StatusOf(descriptor) == hresult::kPropertyNotFound) {
+      return Log(kCourse, " failed in getting nTSecurityDescriptor : 0x%x\n", descriptor.error());
+    }
+    if (!descriptor)
+      return Log(kCourse, "GetSecurityDescriptorDacl failed. GetLastError returned: %d\n", descriptor.error());
     if (descriptor->dacl) return CheckACE(object, *descriptor->dacl);
     Log(kNotice, "No DACL was found (all access is denied), or a NULL DACL (unrestricted access) was found.\n");
     CheckACE(object, {});

@@ -109,7 +109,7 @@ JavaObject ADTreeBrowser::PoliciesNode(const Text& domainDn) const {
   return node;
 }
 
-ArrayList ADTreeBrowser::GetObjectsGPM(const Text& domainDn) {
+std::optional<ArrayList> ADTreeBrowser::GetObjectsGPM(const Text& domainDn) {
   const LogScope logged(kDetail, "Entered GetObjectsGPM function\n", "About to return from GetObjectsGPM function\n");
   const JavaObject policies = PoliciesNode(domainDn);
   const std::optional<DirectoryObject> domain =

@@ -16,7 +16,8 @@ class ADTreeBrowser : public HandlerBase {
   std::optional<DirectoryObject> GetChildObjects(const Text& root, bool rootIsGuid, const std::optional<Texts>& classes,
                                                  bool skipLeafTest);
   /// The domain's node and that of the container of its Group Policy objects. One that cannot be read is null.
-  ArrayList GetObjectsGPM(const Text& domainDn);
+  /// The list itself is always there; the type makes the native return null without a connection.
+  std::optional<ArrayList> GetObjectsGPM(const Text& domainDn);
 
  private:
   Properties ReadChildren(const DirectoryEntry& container, const Texts& classes, bool skipLeafTest);
