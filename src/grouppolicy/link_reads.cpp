@@ -99,23 +99,34 @@ Properties ReadLinkRow(const Session& session, const LinkEntry& link) {
   return row;
 }
 
+/// Nothing, after a log line, for an entry that is no link.
+std::optional<Text> DomainOf(const LinkEntry& link) {
+  std::optional<Text> domain = link.Domain();
+  if (link.path.empty()) {
+    Log(kCourse, "Missing Link Information, current gpo link might have been corrupted!\n");
+  } else if (!domain) {
+    Log(kCourse, "current gpo link is invalid and gpLinkDNC is %ws\n", domain);
+  }
+  return domain;
+}
+
 void AddLinkRows(GPOManagement& session, const GpLink& links, const Properties& connections, const ArrayList& rows) {
   for (const LinkEntry& link : links.Entries()) {
     Log(kDetail, "one gpo link is %ws\n", link.text);
-    const std::optional<Text> domain = link.Domain();
-    if (link.path.empty()) {
-      Log(kCourse, "Missing Link Information, current gpo link might have been corrupted!\n");
-    } else if (!domain) {
-      Log(kCourse, "current gpo link is invalid and gpLinkDNC is %ws\n", domain);
-    } else if (EqualsIgnoreCase(*domain, session.details().defaultNamingContext)) {
-      rows.Add(ReadLinkRow(session, link));
-    } else if (const std::optional<Properties> connection = FindDomainConnection(connections, *domain); !connection) {
-      rows.Add(LinkRow(link, {u"GPO Located in non-configured domain!", u"Not Available!"}));
-    } else if (session.Retarget(*connection)) {
-      rows.Add(ReadLinkRow(session, link));
-    } else {
-      return Log(kCourse, "Failed to initialize with reqDomProp and gpLinkDNC is %ws\n", *domain);
+    const std::optional<Text> domain = DomainOf(link);
+    if (!domain) continue;
+
+    if (!EqualsIgnoreCase(*domain, session.details().defaultNamingContext)) {
+      const std::optional<Properties> connection = FindDomainConnection(connections, *domain);
+      if (!connection) {
+        rows.Add(LinkRow(link, {u"GPO Located in non-configured domain!", u"Not Available!"}));
+        continue;
+      }
+      if (!session.Retarget(*connection)) {
+        return Log(kCourse, "Failed to initialize with reqDomProp and gpLinkDNC is %ws\n", *domain);
+      }
     }
+    rows.Add(ReadLinkRow(session, link));
   }
 }
 

@@ -122,7 +122,8 @@ class GpoReportsTest extends GpoFixtures {
     assertEquals(
         properties("owner", list("Domain Admins"), "securityFilter", list(applies.logonName(), "S-1-5-21-1-2-3-4")),
         securityOf(gpo, connection()));
-    Properties unnamed = properties("owner", list(admins.sid()), "securityFilter", list(applies.sid(), "S-1-5-21-1-2-3-4"));
+    Properties unnamed =
+        properties("owner", list(admins.sid()), "securityFilter", list(applies.sid(), "S-1-5-21-1-2-3-4"));
     assertEquals(unnamed, securityOf(gpo, connection().with("ACCOUNT_LOOKUP_STATUS", 2)));
     Machine.local().fail("impersonation.logon", 1326);
     assertEquals(unnamed, securityOf(gpo, connection()));

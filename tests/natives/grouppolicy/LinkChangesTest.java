@@ -120,7 +120,8 @@ class LinkChangesTest extends GpoFixtures {
     List<Properties> rows = list(properties("gpodn", B, "msgtype", "success"),
         properties("gpodn", C, "msgtype", "error"), properties("gpodn", A, "msgtype", "success"));
     assertEquals(status("success", KEY + "gpos_linked_success", "results", rows), result);
-    assertEquals(KEY + "already_linked", groupPolicy.LinkGPOs(connection(), ou.guid(), list(A), "0", errors).get("msg"));
+    assertEquals(
+        KEY + "already_linked", groupPolicy.LinkGPOs(connection(), ou.guid(), list(A), "0", errors).get("msg"));
   }
 
   @Test
@@ -171,7 +172,8 @@ class LinkChangesTest extends GpoFixtures {
     String order = link(first, 0) + link(second, 0);
 
     assertEquals(
-        properties("msgtype", "success", "msg", KEY + "suc_change_link_order", "linkedObject", ou.guid(), "gPLink", order),
+        properties("msgtype", "success", "msg", KEY + "suc_change_link_order", "linkedObject", ou.guid(),
+            "gPLink", order),
         groupPolicy.UpdateGPOLinkOrder(connection(), ou.guid(), order, errors));
     groupPolicy.GPOLinkEnforce(connection(), ou.guid(), list(path(first)), errors);
     groupPolicy.GPOLinkDisable(connection(), ou.guid(), list(path(second)), errors);

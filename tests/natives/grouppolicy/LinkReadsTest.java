@@ -8,6 +8,7 @@ import static support.Values.properties;
 import static support.Values.row;
 import static support.Values.value;
 
+import java.util.ArrayList;
 import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.Tag;
@@ -36,7 +37,8 @@ class LinkReadsTest extends GpoFixtures {
     Properties result = groupPolicy.GetLinkedGPODetails(connection(), ou.guid(), properties(), errors);
 
     List<Properties> links = list(
-        linkRow(lowerCase, "Lower", DC1.dnsName, ENABLED, ENFORCED, "tirn.mgmt.gpo_mgmt.computer_settings_only_enabled"),
+        linkRow(lowerCase, "Lower", DC1.dnsName, ENABLED, ENFORCED,
+            "tirn.mgmt.gpo_mgmt.computer_settings_only_enabled"),
         linkRow(odd, "Unnamed GPO!", DC1.dnsName, CORRUPTED, CORRUPTED, "tirn.mgmt.gpo_mgmt_not_valid_state"),
         linkRow(DELETED_GPO, "The Linked GPO is Deleted", DC1.dnsName, UNAVAILABLE, UNAVAILABLE, UNAVAILABLE),
         linkRow(
@@ -91,8 +93,8 @@ class LinkReadsTest extends GpoFixtures {
             list(DC1.dnsName), "gpoLinkStatus", list("2"), "isInherited", list("1"), "linkPriority", list("1"),
             "inheritancePath", list(canonicalName(ou).replace("/", " > ") + " > Mid/dle (1) > Leaf"), "combinedGUID",
             list(DC1.baseDn + domain.guid() + enforced.name() + leaf.guid()), "gPOptions", List.of(list("0")),
-            "linkedObjDN", list(leaf.dn()), "linkedObjCN", list(canonicalName(leaf)), "linkedObjGUID", list(leaf.guid()),
-            "linkedObjName", list("Leaf"), "linkedObjClass", list("organizationalUnit")),
+            "linkedObjDN", list(leaf.dn()), "linkedObjCN", list(canonicalName(leaf)), "linkedObjGUID",
+            list(leaf.guid()), "linkedObjName", list("Leaf"), "linkedObjClass", list("organizationalUnit")),
         listener.rows().get(0));
     errors.assertNone();
   }
@@ -144,12 +146,14 @@ class LinkReadsTest extends GpoFixtures {
         .get("gpodetails");
   }
 
-  private List<String> applied(boolean walksUp, boolean includesDisabled, boolean enforcedFirst, AdObject... containers) {
+  private List<String> applied(
+      boolean walksUp, boolean includesDisabled, boolean enforcedFirst, AdObject... containers) {
     reset();
-    var dns = list(new String[0]);
+    ArrayList<String> dns = list();
     List.of(containers).forEach(container -> dns.add(container.dn()));
     groupPolicy.GetAllGPOLinks(DC1.baseDn, properties(DC1.baseDn, connection()),
-        list("displayName", "name", "distinguishedName"), dns, walksUp, includesDisabled, enforcedFirst, listener, errors);
+        list("displayName", "name", "distinguishedName"), dns, walksUp, includesDisabled, enforcedFirst, listener,
+        errors);
     return listener.column("displayName");
   }
 

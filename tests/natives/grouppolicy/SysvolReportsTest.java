@@ -33,7 +33,8 @@ class SysvolReportsTest extends GpoFixtures {
   @Test
   void listsScriptCommands() throws IOException {
     write("User/Scripts/scripts.ini",
-        "\uFEFF\r\n[Logoff]\r\n0CmdLine=bye.cmd\r\n[Logon]\r\n0CmdLine=grüß.cmd\r\n0Parameters=\r\n".getBytes(UTF_16LE));
+        "\uFEFF\r\n[Logoff]\r\n0CmdLine=bye.cmd\r\n[Logon]\r\n0CmdLine=grüß.cmd\r\n0Parameters=\r\n"
+            .getBytes(UTF_16LE));
     write("User/Scripts/psscripts.ini", "[Logon]\n0CmdLine=hello.ps1".getBytes(UTF_16LE));
     write("Machine/Scripts/psscripts.ini", "[Shutdown]\n0CmdLine=down.ps1".getBytes(UTF_16LE));
     ou.set("gPLink", link(gpo, 0));
@@ -84,9 +85,9 @@ class SysvolReportsTest extends GpoFixtures {
   }
 
   private void assertVersions(AdObject object, String user, String computer, String userFile, String computerFile) {
-    assertEquals(properties("name", list(object.name()), "domainController", list(DC1.host), "userVersionAd", list(user),
-                     "computerVersionAd", list(computer), "userVersionSysvol", list(userFile), "computerVersionSysvol",
-                     list(computerFile)), listener.row("name", object.name()));
+    assertEquals(properties("name", list(object.name()), "domainController", list(DC1.host), "userVersionAd",
+                     list(user), "computerVersionAd", list(computer), "userVersionSysvol", list(userFile),
+                     "computerVersionSysvol", list(computerFile)), listener.row("name", object.name()));
   }
 
   private void write(String name, byte[] content) throws IOException {
