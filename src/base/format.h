@@ -63,7 +63,8 @@ constexpr bool Matches(std::string_view format, std::span<const ArgKind> kinds) 
     const Conversion conversion = ParseConversion(format.substr(at));
     at += conversion.length;
     if (conversion.letter == '%') continue;
-    if (used == kinds.size() || !Accepts(conversion.letter, kinds[used++])) return false;
+    if (used == kinds.size() || !Accepts(conversion.letter, kinds[used])) return false;
+    ++used;
   }
   return used == kinds.size();
 }

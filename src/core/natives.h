@@ -48,7 +48,7 @@ struct NativeOptions {
   /// Replaces the failure value of a native that returns a number, a boolean or a Status.
   bool hasFailureValue = false;
   int64_t failureValue = 0;
-  /// A native that returns a std::optional of a collection fails with an empty collection, not with null.
+  /// A native that may return null fails with an empty collection: for a JavaObject, with a list.
   bool failsEmpty = false;
 };
 
@@ -101,10 +101,7 @@ constexpr const char* EmptyResultClass() {
   if (std::same_as<R, Properties> || (kOptions.failsEmpty && std::same_as<R, std::optional<Properties>>)) {
     return "java/util/Properties";
   }
-  if (std::same_as<R, ArrayList> || (kOptions.failsEmpty && std::same_as<R, std::optional<ArrayList>>)) {
-    return "java/util/ArrayList";
-  }
-  return nullptr;
+  return std::same_as<R, ArrayList> || kOptions.failsEmpty ? "java/util/ArrayList" : nullptr;
 }
 
 template <class R, NativeOptions kOptions>
@@ -133,7 +130,7 @@ struct Signature<R (H::*)(Params...)> {
     static_assert(sizeof...(Params) == sizeof...(arguments), "one argument for each parameter of the method");
     return Apply(method, handler, FromJava<std::remove_cvref_t<Params>>(arguments)...);
   }
-  static R Apply(auto method, H& handler, std::remove_cvref_t<Params>... values) {
+  static R Apply(auto method, H& handler, std::remove_cvref_t<Params>&&... values) {
     return std::invoke(method, handler, std::forward<Params>(values)...);
   }
 };

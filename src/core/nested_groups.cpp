@@ -102,9 +102,7 @@ std::optional<Text> TrusteeDN(const Session& session, const Text& trustee) {
 
 /// One attribute of each group.
 Texts ReadEach(const Session& session, const Texts& groups, const Text& attribute) {
-  Log(kCourse, "The Groups ArraySize is %d and are", groups.size());
-  for (size_t index = 0; index < groups.size(); ++index) Log(kCourse, "%d. %ws ", index, groups[index]);
-
+  LogGroupList(groups);
   Texts values;
   for (const Text& dn : groups) {
     const Text path = session.PathOf(dn);
@@ -135,6 +133,11 @@ NestedGroups GetNestedgroups(const Session& session, const Text& dn) {
   NestedGroups groups = Expansion(session, *domain).Of(dn);
   Log(kCourse, "Get Nestedgroups Finished");
   return groups;
+}
+
+void LogGroupList(const Texts& groups) {
+  Log(kCourse, "The Groups ArraySize is %d and are", groups.size());
+  for (size_t index = 0; index < groups.size(); ++index) Log(kCourse, "%d. %ws ", index, groups[index]);
 }
 
 TrusteeGroups GetMemberOfValuesforTrustee(const Session& session, const Text& trustee) {

@@ -18,6 +18,7 @@ struct NestedGroups {
 };
 
 NestedGroups GetNestedgroups(const Session& session, const Text& dn);
+void LogGroupList(const Texts& groups);
 
 struct TrusteeGroups {
   Texts sids;

@@ -4,6 +4,7 @@
 
 #include "base/dn.h"
 #include "core/primary_group.h"
+#include "core/refusal.h"
 
 namespace vekt {
 
@@ -85,16 +86,11 @@ Result<DirectoryEntry> Session::CheckSSLBind(TextView name) const {
 }
 
 void Session::ReportRefusal(const Status& status) const {
-  if (status == hresult::kLogonFailure) {
-    Log(kCourse, "UserName/PassWord is Wrong,breaks");
-    ReportForDomain(status, u"tirn.common_authentication.native.failure.username_password.wrong");
-  } else if (status == hresult::kNoAttributeOrValue) {
-    Log(kCourse, "User has No Read Permission,breaks");
-    ReportForDomain(status, u"tirn.common_authentication.native.failure.user_no_read_permission");
-  } else {
-    Log(kCourse, "Some Authentication Problem,breaks");
-    ReportForDomain(status, u"tirn.common_authentication.native.failure.some_authentication_problem");
-  }
+  constexpr ByRefusal<PlainFormat> kLines{.wrongPassword = "UserName/PassWord is Wrong,breaks",
+                                          .unreadable = "User has No Read Permission,breaks",
+                                          .other = "Some Authentication Problem,breaks"};
+  Log(kCourse, kLines.For(status));
+  ReportForDomain(status, kRefusalKeys.For(status));
 }
 
 ServerDetails& Session::details() const { return state_->details; }

@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 
-class _jobject;
+class _jobject;  // NOLINT(bugprone-reserved-identifier): JNI's own name.
 
 namespace vekt {
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "platform/controller_list.h"
 #include "platform/linux/ldap_handle.h"
 
 namespace vekt {
@@ -121,14 +122,16 @@ std::optional<Identity> FirstToAnswer(const Texts& hosts) {
   return std::nullopt;
 }
 
+Texts ControllersOf(Resolver& resolver, TextView domain) {
+  return resolver.HostsOf(Concat(u"_ldap._tcp.dc._msdcs.", domain));
+}
+
 }  // namespace
 
 Result<LocatedController> LocateController(const LocatorQuery& query) {
   if (query.computer.contains(u'\0') || query.domain.contains(u'\0')) return Fail(win32::kInvalidParameter);
   Resolver resolver;
-  const auto controllerOf = [&](TextView domain) {
-    return FirstToAnswer(resolver.HostsOf(Concat(u"_ldap._tcp.dc._msdcs.", domain)));
-  };
+  const auto controllerOf = [&](TextView domain) { return FirstToAnswer(ControllersOf(resolver, domain)); };
 
   std::optional<Identity> found;
   if (!query.computer.empty()) {
@@ -147,6 +150,13 @@ Result<LocatedController> LocateController(const LocatorQuery& query) {
   const bool flat = query.form == LocatorQuery::Form::Flat;
   return LocatedController{.name = Concat(u"\\\\", flat ? found->flatHost : found->dnsHost),
                            .domain = flat ? found->flatDomain : found->dnsDomain};
+}
+
+std::expected<Texts, ControllerListFailure> ListControllers(const Text& domain) {
+  const Result<LocatedController> located = LocateController({.domain = domain});
+  if (!located) return std::unexpected(ControllerListFailure{.duringBind = true, .status = located.error()});
+  Resolver resolver;
+  return ControllersOf(resolver, located->domain);
 }
 
 }  // namespace vekt

@@ -246,35 +246,50 @@ public class ADHandler {
 
   // ---- Domains, global catalogs and trusts ----
 
+  /** Returns the root naming context of this machine's forest, or null. */
   public native String GetLocalRootDomainNamingContext();
 
-  public native ArrayList<?> GetDCName(String text);
+  /** Returns the host names of a domain's controllers, or null when none can be asked. */
+  public native ArrayList<?> GetDCName(String domain);
 
+  /** Returns the forest's further UPN suffixes: a String when there is exactly one, otherwise an ArrayList. */
   public native Object GetUpnSuffixes(Properties connection, NativeError errors);
 
-  public native int IsLocalDomain(String text);
+  /** Returns 1 when this machine belongs to the domain of this flat name, or cannot tell; otherwise 0. */
+  public native int IsLocalDomain(String domain);
 
+  /** Hands this machine's domain, or else the first one that it can see, to {@link DomainHandler#addDomain}. */
   public native void GetValidDomains();
 
+  /** Returns the flat name of this machine's domain or workgroup, or null. */
   public native String GetLocalDomain();
 
-  public native Properties GetDomainDetails(Properties connection, NativeError errors);
+  /** Checks a domain's controllers and account, and returns the other connection keys; empty if the check fails. */
+  public native Properties GetDomainDetails(Properties domain, NativeError errors);
 
-  public native int CheckAdminPrivilegeGC(Properties connection, String text, NativeError errors);
+  /** Returns 0 when the account is known to be no administrator, otherwise 1. {@code catalog} may be null. */
+  public native int CheckAdminPrivilegeGC(Properties connection, String catalog, NativeError errors);
 
+  /** Returns the host name of one global catalog, or an empty list. */
   public native ArrayList<?> GetGCs(Properties connection, NativeError errors);
 
-  public native ArrayList<?> GetGCList(Properties connection, ArrayList<?> list, NativeError errors);
+  /** Returns those of the hosts that are ready to serve as global catalogs. */
+  public native ArrayList<?> GetGCList(Properties connection, ArrayList<?> hosts, NativeError errors);
 
-  public native String GetNearestGC(Properties connection, String text, NativeError errors);
+  /** Returns the locator's global catalog, with two leading backslashes, or null. {@code domain} may be null. */
+  public native String GetNearestGC(Properties connection, String domain, NativeError errors);
 
+  /** Returns the domain's SID, or null. */
   public native String GetDomainSid(Properties connection, NativeError errors);
 
+  /** Returns the domain's GUID in braces, or null. */
   public native String GetDomainGuid(Properties connection, NativeError errors);
 
+  /** Returns the name, attributes, direction and type of each of the domain's trusts. */
   public native ArrayList<?> GetTrustDetails(Properties connection, NativeError errors);
 
-  public native ArrayList<?> DcSelectionIntelligence(Properties connection, NativeError errors);
+  /** Times a bind to each listed controller, in milliseconds; one that is down gets {@link Double#MAX_VALUE}. */
+  public native ArrayList<?> DcSelectionIntelligence(Properties domain, NativeError errors);
 
   // ---- Permissions of directory objects ----
 

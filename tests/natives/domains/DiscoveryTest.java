@@ -1,0 +1,78 @@
+package natives.domains;
+
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNull;
+import static support.Controller.DC1;
+import static support.Controller.PARTNER;
+
+import com.brimstaff.kol.vekt.common.server.DomainHandler;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Map;
+import org.junit.jupiter.api.Test;
+import support.AdObject;
+import support.Machine;
+import support.NativeTest;
+import support.TestDomain;
+
+/** What the library finds out without a configured domain, as the process. */
+class DiscoveryTest extends NativeTest {
+  @Test
+  void theMachineNamesItsDomain() {
+    Machine.local().set("settings", "domain", "BÜRO");
+    assertEquals("BÜRO", handler.GetLocalDomain());
+    assertEquals(1, handler.IsLocalDomain("büro"));
+    assertEquals(0, handler.IsLocalDomain("OTHER"));
+
+    Machine.local().fail("workstation.domain", 5);
+    assertNull(handler.GetLocalDomain());
+    assertEquals(1, handler.IsLocalDomain("OTHER"));
+  }
+
+  @Test
+  void controllersAreListedByEitherNameOfTheDomain() {
+    assertEquals(List.of(DC1.host), handler.GetDCName(DC1.dnsName));
+    assertEquals(List.of(DC1.host), handler.GetDCName(DC1.flatName));
+    assertNull(handler.GetDCName(null));
+    assertNull(handler.GetDCName("bücher.test"));
+    log.assertContains("Resolving DC Names for DomainName:bücher.test", "DsBind Failed returned:1355");
+  }
+
+  @Test
+  void discoveryPrefersTheMachinesOwnDomainToTheFirstThatItSees() {
+    PARTNER.start();
+    Machine.local().set("settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
+    handler.GetValidDomains();
+    assertEquals(Map.of(DC1.dnsName, List.of(DC1.host)), DomainHandler.takeDomains());
+
+    Machine.local().set("settings", "domain", "HOME");
+    handler.GetValidDomains();
+    assertEquals(Map.of(PARTNER.dnsName, List.of(PARTNER.host)), DomainHandler.takeDomains());
+    log.assertContains("Added domain is not local", "Added domain is not local", "Finished with total domain of 1");
+  }
+
+  @Test
+  void theProcessWorksWithItsOwnTicket() throws IOException {
+    assertNull(handler.GetLocalRootDomainNamingContext());
+
+    AdObject ann = ou.userWithPassword("Ann");
+    Path tickets = Path.of(System.getenv("KRB5CCNAME").replace("FILE:", ""));
+    TestDomain.run("/usr/bin/python3", "-c", "import sys; from samba import credentials, param; settings = param.LoadParm();"
+        + "settings.load_default(); own = credentials.Credentials(); own.guess(settings); own.parse_string(sys.argv[1]);"
+        + "own.get_named_ccache(settings, sys.argv[2])", ann.account() + "@EXAMPLE.TEST%" + AdObject.USER_PASSWORD, "FILE:" + tickets);
+    try {
+      assertEquals(DC1.baseDn, handler.GetLocalRootDomainNamingContext());
+
+      Machine.local().set("settings", "userName", ann.account());
+      assertEquals(0, handler.CheckAdminPrivilegeGC(connection().without("IS_AUTHENTICATION_REQUIRED"), null, errors));
+      Machine.local().set("settings", "userName", "SYSTEM", "computerName", "DC1");
+      assertEquals(0, handler.CheckAdminPrivilegeGC(connection().without("IS_AUTHENTICATION_REQUIRED"), null, errors));
+      log.assertContains("userDN is CN=DC1,OU=Domain Controllers,");
+      errors.assertNone();
+    } finally {
+      Files.delete(tickets);
+    }
+  }
+}
