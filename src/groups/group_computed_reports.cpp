@@ -1,21 +1,11 @@
 #include "core/row_loop.h"
 #include "groups/group_reports.h"
+#include "groups/group_type.h"
 
 namespace vekt {
 namespace {
 
-// The bits of `groupType`.
-constexpr uint32_t kGlobalScope = 0x2;
-constexpr uint32_t kDomainLocalScope = 0x4;
-constexpr uint32_t kUniversalScope = 0x8;
-constexpr uint32_t kSecurityGroup = 0x80000000;
-
 constexpr NumberFormat kTotalLine = "Total ObjectCount:%d";
-
-uint32_t ScopeBit(TextView scope) {
-  if (EqualsIgnoreCase(scope, u"Universal")) return kUniversalScope;
-  return EqualsIgnoreCase(scope, u"Global") ? kGlobalScope : kDomainLocalScope;
-}
 
 /// Whether no object has this primary group. When the directory cannot tell, some object may.
 bool IsNovalue(const Session& session, const Sid& group) {
@@ -47,15 +37,8 @@ bool IsEmptyGroup(const Session& session, const Row& row) {
 struct GroupReports::TypeReport {
   ReportLines lines;
   NumberFormat brokenOff;
-  bool security = false;
-  /// 0 for any.
-  uint32_t scope = 0;
+  GroupTypeSelection groups;
   bool allMembers = false;
-
-  bool Selects(const Row& group) const {
-    const std::optional<int64_t> type = group.GetInteger(u"groupType");
-    return type && ((*type & kSecurityGroup) != 0) == security && (*type & scope) == scope;
-  }
 };
 
 void GroupReports::RunTypeReport(const TypeReport& report, const Text& container, const Names& attributes,
@@ -67,7 +50,7 @@ void GroupReports::RunTypeReport(const TypeReport& report, const Text& container
                      .brokenOff = report.brokenOff,
                      .total = kTotalLine};
   RunReport(report.lines, container, [&](const DirectoryEntry& base) {
-    RunRowLoop(*this, base, loop, attributes, listener, [&](const Row& group) { return report.Selects(group); });
+    RunRowLoop(*this, base, loop, attributes, listener, [&](const Row& group) { return report.groups.Selects(group); });
   });
 }
 
@@ -75,7 +58,7 @@ void GroupReports::GetSecurityGroups(const Text& container, const Names& attribu
                                      const Listener& listener) {
   RunTypeReport({.lines = {"Getting Security Groups Starts", "Getting Security Groups Finished"},
                  .brokenOff = "herror in GetSecurityGroupsQueryValues of getnextrow %0x",
-                 .security = true,
+                 .groups = {.security = true},
                  .allMembers = allMembers},
                 container, attributes, listener);
 }
@@ -93,11 +76,10 @@ void GroupReports::GetScopeBasedGroups(const Text& container, const Names& attri
   constexpr NumberFormat kSecurityLine = "herror in GetScopeBasedSecurityGroupsQueryValues of getnextrow %0x";
   constexpr NumberFormat kDistributionLine = "herror in GetScopeBasedDistributionGroupsQueryValues of getnextrow %0x";
   Log(kCourse, "TYPE:%ws SCOPE:%ws", type, scope);
-  const bool security = EqualsIgnoreCase(type, u"Security");
+  const GroupTypeSelection groups = GroupTypeSelection::Parse(type, scope);
   RunTypeReport({.lines = {"Getting Scope Based Groups Starts", "Getting Scope Based Groups Finished"},
-                 .brokenOff = security ? kSecurityLine : kDistributionLine,
-                 .security = security,
-                 .scope = ScopeBit(scope)},
+                 .brokenOff = groups.security ? kSecurityLine : kDistributionLine,
+                 .groups = groups},
                 container, attributes, listener);
 }
 

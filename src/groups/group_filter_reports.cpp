@@ -1,4 +1,4 @@
-#include "core/search_engine.h"
+#include "core/deleted_report.h"
 #include "groups/group_reports.h"
 
 namespace vekt {
@@ -43,12 +43,11 @@ void GroupReports::GetRecentlyModifiedGroups(const Text& container, const Names&
 }
 
 void GroupReports::GetRecentlyDeletedGroups(const Text& filter, const Names& attributes, const Listener& listener) {
-  const LogScope logged(kCourse, "Getting Recently Deleted Groups Starts", "Getting Recently Deleted Groups Finished");
-  const Text path = DeletedObjectsPath(*this);
-  Log(kDetail, kPathLine, path, details().credentials.user);
-  const Result<DirectoryEntry> base = OpenDeletedObjects(*this);
-  if (!base) return ReportBindFailure(*this, kReportBindKeys, path, base.error());
-  GetDeletedMembers(*this, *base, filter, attributes, listener, u"group");
+  RunDeletedReport(*this,
+                   {.start = "Getting Recently Deleted Groups Starts",
+                    .end = "Getting Recently Deleted Groups Finished",
+                    .objectClass = u"group"},
+                   filter, attributes, listener);
 }
 
 }  // namespace vekt
