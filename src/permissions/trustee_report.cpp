@@ -1,6 +1,7 @@
-// The entries of one directory object's DACL, in the words of the security reports.
+// The entries of one directory object's DACL, and single trustees, in the words of the security reports.
 #include "core/account_lookup.h"
 #include "permissions/directory_vocabulary.h"
+#include "permissions/folders/file_server_access.h"
 #include "permissions/object_dacl.h"
 #include "permissions/object_type_names.h"
 #include "permissions/permission_reports.h"
@@ -14,6 +15,20 @@ constexpr TextView kPlural = u" objects";
 TextView KindOf(const Result<Account>& account) {
   if (account && account->type == AccountType::User) return u"User";
   return account && account->IsGroup() ? u"Group" : u"Unknown object";
+}
+
+void FillTrustee(const Properties& row, const Result<Account>& account, const Text& sid) {
+  if (account) row.PutList(u"domain", account->domain);
+  row.PutList(u"trustee", account ? account->name : sid);
+  row.PutList(u"objectType", KindOf(account));
+}
+
+Result<Account> LookupSidText(const Session& session, const Text& server, const Text& text) {
+  if (!IsSidLookupOn(session)) return Fail(win32::kNoneMapped);
+  const std::optional<Sid> sid = Sid::Parse(text);
+  Result<Account> account = sid ? LookupSidOn(session, server, *sid) : Fail(win32::kInvalidSid);
+  Log(kDetail, "looking sid %x", account.has_value());
+  return account;
 }
 
 ObjectTypeName NameOf(ObjectTypeNames& names, const std::optional<Guid>& guid, TextFormat line) {
@@ -43,10 +58,7 @@ Properties AceRow(const Session& session, ObjectTypeNames& names, const Ace& ace
     return row;
   }
 
-  const Result<Account> account = LookupSid(session, ace.trustee);
-  if (account) row.PutList(u"domain", account->domain);
-  row.PutList(u"trustee", NameOrSid(account, ace.trustee));
-  row.PutList(u"objectType", KindOf(account));
+  FillTrustee(row, LookupSid(session, ace.trustee), ace.trustee.ToString());
   row.PutList(u"sid", ace.trustee.ToString());
   row.PutList(u"inputName", dn);
   row.PutList(u"aceType", GetAccessTypeKey(kVocabulary, ace));
@@ -76,6 +88,15 @@ std::optional<Properties> PermissionReports::GetTrusteesForObjects(const Text& d
   if (!isBound) ReportBindFailure(*this, kReportBindKeys, path, status);
   if (!status.ok()) ReportForDomain(status, u"tirn.reports.native.failure.getting_permissions");
   return isBound ? std::optional(result) : std::nullopt;
+}
+
+Properties PermissionReports::LookupSID(const Text& sid, const Text& server) {
+  const Result<Impersonation> logon = ImpersonateInFlatDomain(*this, kDetail);
+  const Result<Account> account = logon ? LookupSidText(*this, server, sid) : Fail(logon.error());
+  Log(kDetail, "looked sid %ws", sid);
+  Properties result;
+  FillTrustee(result, account, sid);
+  return result;
 }
 
 }  // namespace vekt

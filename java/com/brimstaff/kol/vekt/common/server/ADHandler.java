@@ -470,48 +470,56 @@ public class ADHandler {
 
   // ---- Permission reports of folders and shares ----
 
-  public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String text,
-      ArrayList<?> list, Properties properties1, Properties properties2);
+  /** Sends a row for each entry of each disk share and its folder; the same row object each time. */
+  public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String server, ArrayList<String> criteria, Properties showOnly, Properties exclude);
 
-  public native Properties GetSharesForServer(Properties connection, NativeError errors, String text);
+  /** The properties of each disk share of a server, under "shares". */
+  public native Properties GetSharesForServer(Properties connection, NativeError errors, String server);
 
+  /** The name, DN and GUID of each subnet of the forest. */
   public native ArrayList<?> GetAllSubnets(Properties connection, NativeError errors);
 
-  public native void GetFilesAndFolderPermissions(Properties connection, String text1, String text2, int number,
-      NativeListener listener, Properties properties1, Properties properties2, ArrayList<?> list, NativeError errors);
+  /** Sends the selected, merged entries of a folder and of {@code depth} levels below it; -1 is all. */
+  public native void GetFilesAndFolderPermissions(Properties connection, String folder, String parentFolder, int depth, NativeListener listener, Properties showOnly, Properties exclude, ArrayList<String> criteria, NativeError errors);
 
-  public native void GetSharePermissionsForFolders(
-      Properties connection, String text, NativeListener listener, ArrayList<?> list, NativeError errors);
+  /** Sends the merged entries of a share. */
+  public native void GetSharePermissionsForFolders(Properties connection, String share, NativeListener listener, ArrayList<String> criteria, NativeError errors);
 
-  public native void GetNTFSPermissionsForFolders(
-      Properties connection, String text, int number, NativeListener listener, NativeError errors);
+  /** Sends all merged entries of a folder and of {@code depth} levels below it; -1 is all. */
+  public native void GetNTFSPermissionsForFolders(Properties connection, String folder, int depth, NativeListener listener, NativeError errors);
 
-  public native void GetPermissionsDetails(
-      Properties connection, String text, NativeListener listener, NativeError errors);
+  /** Sends each explicit entry of a folder and of every file and folder below it. */
+  public native void GetPermissionsDetails(Properties connection, String path, NativeListener listener, NativeError errors);
 
-  public native Properties LookupSID(Properties connection, String text1, String text2, NativeError errors);
+  /** The name, domain and kind of a SID; an empty server is the domain controller. */
+  public native Properties LookupSID(Properties connection, String sid, String server, NativeError errors);
 
-  public native ArrayList<?> GetFolderPermissions(Properties connection, String text, NativeError errors);
+  /** A row for each entry of a folder's DACL that has a named right. */
+  public native ArrayList<?> GetFolderPermissions(Properties connection, String folder, NativeError errors);
 
-  public native ArrayList<?> GetFolderPermissionsFromLocal(Properties connection, String text, NativeError errors);
+  /** As {@link #GetFolderPermissions}, but also when no domain controller answers. */
+  public native ArrayList<?> GetFolderPermissionsFromLocal(Properties connection, String folder, NativeError errors);
 
-  public native boolean BelongsToClusterSharedVolume(Properties connection, String text, NativeError errors);
+  /** Whether the path has a DACL that can be read. */
+  public native boolean BelongsToClusterSharedVolume(Properties connection, String path, NativeError errors);
 
-  public native ArrayList<?> GetSharePermissions(Properties connection, String text, NativeError errors);
+  /** A row for each entry of a share's DACL that has a named right. */
+  public native ArrayList<?> GetSharePermissions(Properties connection, String share, NativeError errors);
 
-  public native void GetNonInheritableFiles(
-      Properties connection, String text, Object object, boolean flag, NativeListener listener, NativeError errors);
+  /** Sends the entries of the folders that are protected against inheritance. */
+  public native void GetNonInheritableFiles(Properties connection, String root, Object unused, boolean includesShare, NativeListener listener, NativeError errors);
 
-  public native void GetFilesOverFullControl(
-      Properties connection, String text1, String text2, Object object, NativeListener listener, NativeError errors);
+  /** Sends the entries of the subfolders on which a trustee, its groups or Everyone has full control. */
+  public native void GetFilesOverFullControl(Properties connection, String root, String trusteeDn, Object unused, NativeListener listener, NativeError errors);
 
-  public native void GetFilesOverAnyControl(Properties connection, String text1, String text2, ArrayList<?> list,
-      Object object, String text3, int number, boolean flag, Properties properties, NativeListener listener,
-      NativeError errors);
+  /** Sends the entries of the folders on which a SID has exactly this mask, or with 0 any; depth 1 is the root. */
+  public native void GetFilesOverAnyControl(Properties connection, String root, String trusteeDn, ArrayList<String> trusteeSids, Object unused, String permission, int depth, boolean includesShare, Properties options, NativeListener listener, NativeError errors);
 
-  public native ArrayList<?> GetFilesForShare(Properties connection, NativeError errors, String text);
+  /** A row for every folder below a path. */
+  public native ArrayList<?> GetFilesForShare(Properties connection, NativeError errors, String root);
 
-  public native Properties GetMemberOfForTrustee(Properties connection, ArrayList<?> list, NativeError errors);
+  /** From each SID to the SIDs of its groups, nested and primary ones too. */
+  public native Properties GetMemberOfForTrustee(Properties connection, ArrayList<String> trusteeSids, NativeError errors);
 
   // ---- User reports ----
 
