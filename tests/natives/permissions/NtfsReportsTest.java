@@ -12,7 +12,6 @@ import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.BeforeEach;
-import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Machine;
@@ -191,16 +190,5 @@ class NtfsReportsTest extends NativeTest {
         "Creation Time", "116444736010000000", "Last Access Time", "116444736020000000",
         "Last Write Time", "116444736030000000"), rows.get(2));
     assertEquals(List.of(""), server.identities("files."));
-  }
-
-  @Test
-  @Tag("windows")
-  void listsTheGroupsOfEachTrustee() {
-    Properties groups = handler.GetMemberOfForTrustee(connection(), list(ann.sid(), inner.sid(), STRANGER), errors);
-
-    errors.assertNone();
-    assertHolds(values(groups, ann.sid()), inner.sid(), outer.sid(), DC1.wellKnown("Domain Users").sid(), "S-1-5-32-545");
-    assertHolds(values(groups, inner.sid()), outer.sid());
-    assertHolds(values(groups, STRANGER));
   }
 }

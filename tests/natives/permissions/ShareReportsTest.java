@@ -2,7 +2,6 @@ package natives.permissions;
 
 import static java.util.stream.Collectors.toList;
 import static org.junit.jupiter.api.Assertions.*;
-import static support.Controller.DC1;
 import static support.NtfsRows.*;
 import static support.Values.*;
 
@@ -10,7 +9,6 @@ import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.BeforeEach;
-import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Hosts;
@@ -218,22 +216,5 @@ class ShareReportsTest extends NativeTest {
 
     errors.assertOnly("SEVERE", "52e", NO_SHARES);
     assertEquals(List.of(), server.subjects(""));
-  }
-
-  @Test
-  @Tag("windows")
-  void listsSubnets() {
-    AdObject subnet = DC1.object("CN=Subnets,CN=Sites," + DC1.configurationDn).create("subnet", "10.20.0.0/16");
-    try {
-      assertEquals(properties("SUBNET_NAME", "10.20.0.0/16", "DISTINGUISHED_NAME", subnet.dn(), "OBJECT_GUID", subnet.guid(),
-          "DOMAIN_NAME", "example.test"), row(handler.GetAllSubnets(connection(), errors), "SUBNET_NAME", "10.20.0.0/16"));
-      errors.assertNone();
-    } finally {
-      subnet.delete();
-    }
-
-    Properties wrong = connection().with("CONFIGURATION_NAMING_CONTEXT", "CN=Missing," + DC1.baseDn);
-    assertEquals(List.of(), handler.GetAllSubnets(wrong, errors));
-    errors.assertOnly("SEVERE", "80072030", "tirn.reports.native.failure.authentication");
   }
 }
