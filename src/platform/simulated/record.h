@@ -22,6 +22,11 @@ class Record {
 
   std::optional<Text> Get(TextView key) const;
   std::optional<int64_t> GetNumber(TextView key) const;
+  /// A number, enumerator or flag.
+  template <class T>
+  T GetOr(TextView key, T otherwise) const {
+    return static_cast<T>(GetNumber(key).value_or(static_cast<int64_t>(otherwise)));
+  }
   void Set(TextView key, TextView value);
 
   const std::vector<std::pair<Text, Text>>& fields() const { return fields_; }

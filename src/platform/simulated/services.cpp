@@ -24,31 +24,26 @@ constexpr Code kCannotAcceptControl = 1061;
 
 thread_local uint64_t ticks = 0;
 
-template <class T>
-T Field(const Record& record, TextView key, T otherwise) {
-  return static_cast<T>(record.GetNumber(key).value_or(static_cast<int64_t>(otherwise)));
-}
-
 void SetField(Record& record, TextView key, auto value) { record.Set(key, ToDecimal(static_cast<int64_t>(value))); }
 
 Progress ProgressOf(const Record& record) {
-  return {.state = Field(record, u"state", RunState::Stopped),
-          .exitCode = Field(record, u"exitCode", kOk),
-          .ownExitCode = Field(record, u"ownExitCode", 0U),
-          .checkPoint = Field(record, u"checkPoint", 0U),
-          .waitHint = Field(record, u"waitHint", 0U)};
+  return {.state = record.GetOr(u"state", RunState::Stopped),
+          .exitCode = record.GetOr(u"exitCode", kOk),
+          .ownExitCode = record.GetOr(u"ownExitCode", 0U),
+          .checkPoint = record.GetOr(u"checkPoint", 0U),
+          .waitHint = record.GetOr(u"waitHint", 0U)};
 }
 
 void Advance(Record& record) {
   const Progress progress = ProgressOf(record);
   if (progress.state != RunState::StartPending && progress.state != RunState::StopPending) return;
-  if (const int steps = Field(record, u"steps", 0); steps > 0) {
+  if (const int steps = record.GetOr(u"steps", 0); steps > 0) {
     SetField(record, u"steps", steps - 1);
     SetField(record, u"checkPoint", progress.checkPoint + 1);
   } else if (progress.state == RunState::StartPending) {
-    SetField(record, u"state", Field(record, u"afterStart", RunState::Running));
+    SetField(record, u"state", record.GetOr(u"afterStart", RunState::Running));
   } else {
-    SetField(record, u"state", Field(record, u"afterStop", RunState::Stopped));
+    SetField(record, u"state", record.GetOr(u"afterStop", RunState::Stopped));
   }
 }
 
@@ -81,7 +76,7 @@ Status Service::Start() const {
   Result<Record> record = state_->Load("services.start");
   if (!record) return record.error();
   if (ProgressOf(*record).state != RunState::Stopped) return kAlreadyRunning;
-  if (Field(*record, u"startType", StartType::Manual) == StartType::Disabled) return kDisabled;
+  if (record->GetOr(u"startType", StartType::Manual) == StartType::Disabled) return kDisabled;
   SetField(*record, u"state", RunState::StartPending);
   return StatusOf(state_->Store(*record));
 }
@@ -108,7 +103,7 @@ Status Service::Delete() const {
   if (ProgressOf(*record).state == RunState::Stopped) {
     return unlink(state_->File().c_str()) == 0 ? Status() : simulated::LastDiskError();
   }
-  if (Field(*record, u"markedForDelete", false)) return kMarkedForDelete;
+  if (record->GetOr(u"markedForDelete", false)) return kMarkedForDelete;
   SetField(*record, u"markedForDelete", true);
   return StatusOf(state_->Store(*record));
 }
@@ -116,7 +111,7 @@ Status Service::Delete() const {
 Result<StartType> Service::GetStartType() const {
   const Result<Record> record = state_->Load("services.readConfiguration");
   if (!record) return Fail(record.error());
-  return Field(*record, u"startType", StartType::Manual);
+  return record->GetOr(u"startType", StartType::Manual);
 }
 
 Status Service::SetStartType(StartType type) const {
@@ -155,7 +150,7 @@ Result<Service> Manager::Create(const Definition& definition) const {
   if (state_->access != Access::Full) return Fail(win32::kAccessDenied);
   auto service = std::make_unique<Service::State>(state_->machine, definition.name);
   if (simulated::Exists(service->File())) {
-    return Fail(Field(Record::Load(service->File()), u"markedForDelete", false) ? kMarkedForDelete : kExists);
+    return Fail(Record::Load(service->File()).GetOr(u"markedForDelete", false) ? kMarkedForDelete : kExists);
   }
 
   Record record;
@@ -176,7 +171,7 @@ Result<std::vector<ListedService>> Manager::List() const {
   for (const Text& file : simulated::NamesIn(machine.PathOf(kServices)).value_or(Texts())) {
     const Text name = simulated::Unescape(file);
     const Record record = Record::Load(machine.PathOf(kServices, name));
-    if ((Field(record, u"type", kOwnProcess) & (kOwnProcess | kSharedProcess)) == 0) continue;
+    if ((record.GetOr(u"type", kOwnProcess) & (kOwnProcess | kSharedProcess)) == 0) continue;
     services.push_back({.name = name, .displayName = record.Get(u"displayName").value_or(name)});
   }
   return services;

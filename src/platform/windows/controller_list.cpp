@@ -24,7 +24,7 @@ struct ControllerInfos {
 }  // namespace
 
 std::expected<Texts, ControllerListFailure> ListControllers(const Text& domain) {
-  const Result<DsBinding> binding = DsBinding::Open(std::nullopt, domain, std::nullopt);
+  const Result<DsBinding> binding = DsBinding::Open(nullptr, domain, DsCredentials());
   if (!binding) return std::unexpected(ControllerListFailure{.duringBind = true, .status = binding.error()});
 
   ControllerInfos infos;

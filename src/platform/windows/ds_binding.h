@@ -11,12 +11,16 @@
 
 namespace vekt {
 
+using DsCredentials = Owned<RPC_AUTH_IDENTITY_HANDLE, DsFreePasswordCredentials>;
+
+/// Without an account they are empty, which stands for the thread's own.
+Result<DsCredentials> MakeDsCredentials(const std::optional<DomainAccount>& account);
+
 /// A binding to the directory service of a domain controller, for the functions of <ntdsapi.h>.
 class DsBinding {
  public:
-  /// Without a controller the locator finds one of the domain. Without an account it binds as the thread.
-  static Result<DsBinding> Open(const std::optional<Text>& controller, const Text& domain,
-                                const std::optional<DomainAccount>& account);
+  /// With a null controller the locator finds one of the domain.
+  static Result<DsBinding> Open(const wchar_t* controller, const Text& domain, DsCredentials credentials);
 
   HANDLE get() const { return handle_.get(); }
 
@@ -24,7 +28,7 @@ class DsBinding {
   static void Unbind(HANDLE handle) { DsUnBindW(&handle); }
 
   // The binding goes on using its credentials, so they are released after it.
-  Owned<RPC_AUTH_IDENTITY_HANDLE, DsFreePasswordCredentials> credentials_;
+  DsCredentials credentials_;
   Owned<HANDLE, Unbind> handle_;
 };
 

@@ -1006,41 +1006,57 @@ public class ADHandler {
 
   // ---- Domain controllers: services, replication, time and lingering objects ----
 
-  public native boolean StartService(String text1, String text2);
+  /** Starts a service and waits until it runs; a null machine is this one. The reason for false is in the log. */
+  public native boolean StartService(String machine, String service);
 
-  public native boolean StartServiceWithAuthentication(String text1, String text2, String text3, String text4);
+  /** The same as the given user. */
+  public native boolean StartServiceWithAuthentication(String machine, String service, String user, String password);
 
-  public native void SetServiceStartupType(String text, boolean flag);
+  /** Makes a local service start automatically or on demand. A failure is not reported. */
+  public native void SetServiceStartupType(String service, boolean automatic);
 
-  public native String GetServiceStartupType(String text, Object object);
+  /** Returns "automatic", "manual" or "disabled" for a local service, or null when it cannot be read. */
+  public native String GetServiceStartupType(String service, Object unused);
 
+  /** Tells whether this machine runs Windows 6.2 or later. */
   public native boolean IsWin8orLater();
 
-  public native int InstallAgent(
-      String text1, String text2, String text3, String text4, String text5, String text6, NativeError errors);
+  /** Copies the agent's folder to a machine and registers its service there. Returns 0 or an error code. */
+  public native int InstallAgent(String machine, String user, String password, String sourceFolder,
+      String destinationFolder, String systemFolder, NativeError errors);
 
-  public native int UninstallAgent(String text1, String text2, String text3, String text4);
+  /** Stops and deletes the agent's service, and deletes its folder. Returns 0 or an error code. */
+  public native int UninstallAgent(String machine, String user, String password, String agentFolder);
 
-  public native void GetReplicationStatus(Properties connection, ArrayList<?> list, Properties properties,
-      Object object, NativeListener listener, NativeError errors);
+  /** Sends a row for each inbound partner of each controller; dnsNames maps a controller to its second name. */
+  public native void GetReplicationStatus(Properties connection, ArrayList<?> controllers, Properties dnsNames,
+      Object unused, NativeListener listener, NativeError errors);
 
-  public native void GetObjectReplicationStatus(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
-      Object object, NativeListener listener, NativeError errors);
+  /** Sends a row of replication metadata for each attribute of each object on each controller. */
+  public native void GetObjectReplicationStatus(Properties connection, ArrayList<?> controllers,
+      ArrayList<?> distinguishedNames, Object unused, NativeListener listener, NativeError errors);
 
-  public native void TriggerReplication(Properties connection, String text1, String text2, ArrayList<?> list,
-      String text3, boolean flag, NativeError errors);
+  /** Has a controller replicate naming contexts from a source, whose GUID may come with or without braces. */
+  public native void TriggerReplication(Properties connection, String destination, String dnsName,
+      ArrayList<?> namingContexts, String sourceDsaGuid, boolean force, NativeError errors);
 
-  public native Properties GetSystemTime(Properties connection, String text, NativeError errors);
+  /** Returns a controller's clock as the Long halves "high" and "low" of a FILETIME; empty after a failure. */
+  public native Properties GetSystemTime(Properties connection, String controller, NativeError errors);
 
-  public native void SyncDCTime(Properties connection, String text, int number, NativeError errors);
+  /** Has a controller's time service resynchronise, with the flags of its remote protocol. */
+  public native void SyncDCTime(Properties connection, String controller, int flags, NativeError errors);
 
-  public native void TriggerLingeringObjects(Properties connection, ArrayList<?> list, NativeError errors);
+  /** Starts the check of each {@link NativeLingeringObjectDetails}, which only writes to the event log. */
+  public native void TriggerLingeringObjects(Properties connection, ArrayList<?> checks, NativeError errors);
 
+  /** Adds all events of a check to its details. */
   public native void GetLingeringObjects(
       Properties connection, NativeLingeringObjectDetails details, NativeError errors);
 
+  /** Adds the events that end a check to its details; there are none while it runs. */
   public native void GetLingeringObjectCompletionStatus(
       Properties connection, NativeLingeringObjectDetails details, NativeError errors);
 
-  public native void DeleteLingeringObject(Properties connection, String text1, String text2, NativeError errors);
+  /** Writes the value to removeLingeringObject on a controller. Error codes are LDAP results. */
+  public native void DeleteLingeringObject(Properties connection, String controller, String value, NativeError errors);
 }
