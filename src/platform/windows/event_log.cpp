@@ -76,6 +76,7 @@ Status Reader::Query(const Text& channel, const Text& xpath) {
 
 Status Reader::Select(const Texts& valuePaths) {
   std::vector<const wchar_t*> paths;
+  paths.reserve(valuePaths.size());
   for (const Text& path : valuePaths) paths.push_back(Wide(path));
   state_->context.Reset(EvtCreateRenderContext(static_cast<DWORD>(paths.size()), paths.data(), EvtRenderContextValues));
   return state_->context ? Status() : LastError();

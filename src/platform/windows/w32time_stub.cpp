@@ -1,13 +1,11 @@
 #include "platform/windows/w32time_stub.h"
 
-#include <cstdlib>
-
 #include "platform/windows/rpc_guard.h"
 
 #include <rpcndr.h>
 
-extern "C" void* __RPC_API MIDL_user_allocate(SIZE_T size) { return std::malloc(size); }
-extern "C" void __RPC_API MIDL_user_free(void* memory) { std::free(memory); }
+extern "C" void* __RPC_API MIDL_user_allocate(SIZE_T size) { return HeapAlloc(GetProcessHeap(), 0, size); }
+extern "C" void __RPC_API MIDL_user_free(void* memory) { HeapFree(GetProcessHeap(), 0, memory); }
 
 namespace vekt {
 namespace {
