@@ -89,6 +89,7 @@ Result<std::vector<Event>> Reader::Next(uint32_t limit) {
   const std::vector<Handle> handles(found.begin(), found.begin() + count);
 
   std::vector<Event> events;
+  events.reserve(count);
   for (const Handle& handle : handles) events.push_back(state_->context ? Render(state_->context, handle) : Event());
   return events;
 }
