@@ -30,7 +30,7 @@ Result<DirectoryEntry> WriteToUser(const Session& session, const Text& sid, cons
 }
 
 void RunMailboxHook(const Session& session, const Text& sid, PlainFormat line) {
-  static_cast<void>(session.Open(GetSidBindPath(session, sid)));
+  [[maybe_unused]] const Result<DirectoryEntry> user = session.Open(GetSidBindPath(session, sid));
   MgmtLog(kCourse, line);
 }
 
