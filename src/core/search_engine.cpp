@@ -42,23 +42,41 @@ Names AttributesBehind(const Names& names) {
   return attributes;
 }
 
-}  // namespace
+struct EngineSearch {
+  TextView filter;
+  SearchOptions options;
+  bool allMembers = false;
+};
 
-void GetMembers(const Session& session, const DirectoryEntry& base, TextView filter, const Names& attributes,
-                const Listener& listener, bool allMembers) {
-  Log(kCourse, "Getting Object properties with filter %ws\t", filter);
+void RunEngine(const Session& session, const DirectoryEntry& base, const EngineSearch& engine, const Names& attributes,
+               const Listener& listener, FunctionRef<bool(const Row&)> test) {
+  Log(kCourse, "Getting Object properties with filter %ws\t", engine.filter);
   Log(kDetail, "\tMembrRge are %ws %ws", u"member;range=0-999", u"member;range=0-1499");
   RowPolicy policy = kEngineRows;
-  policy.allMembers = allMembers;
+  policy.allMembers = engine.allMembers;
 
   int32_t count = 0;
-  Search search = base.Find(filter, AttributesBehind(attributes), ReportSearchOptions(listener));
+  Search search = base.Find(engine.filter, AttributesBehind(attributes), engine.options);
   const SearchEnd end = ForEachRow(std::move(search), listener, [&](const Row& row) {
+    if (!test(row)) return;
     if (++count % kRowsPerProgressLine == 0) Log(kDetail, "ObjectCount:%d\t", count);
     listener.AddRow(BuildRow(session, row, attributes, policy));
   });
   end.LogUnlessFinished("herror in GetMembers of getnextrow %0x");
   Log(kCourse, "Total ObjectCount:%d\t", count);
+}
+
+}  // namespace
+
+void GetMembers(const Session& session, const DirectoryEntry& base, TextView filter, const Names& attributes,
+                const Listener& listener, bool allMembers) {
+  RunEngine(session, base, {filter, ReportSearchOptions(listener), allMembers}, attributes, listener,
+            [](const Row&) { return true; });
+}
+
+void GetMembersOfSubtree(const Session& session, const DirectoryEntry& base, TextView filter, const Names& attributes,
+                         const Listener& listener, FunctionRef<bool(const Row&)> test) {
+  RunEngine(session, base, {.filter = filter}, attributes, listener, test);
 }
 
 void GetDeletedMembers(const Session& session, const DirectoryEntry& base, TextView filter, const Names& attributes,

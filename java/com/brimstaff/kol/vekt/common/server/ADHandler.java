@@ -684,202 +684,270 @@ public class ADHandler {
 
   // ---- Computer, contact, OU, password-policy and mail-recipient reports ----
 
+  /** Reports every contact. */
   public native void GetAllContacts(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the contacts that have a mail nickname and a target address. */
   public native void GetMailEnabledContacts(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyModifiedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports modified contacts; the filter says what is recent. */
+  public native void GetRecentlyModifiedContacts(Properties connection, String filter, String container,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyCreatedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports new contacts; the filter says what is recent. */
+  public native void GetRecentlyCreatedContacts(Properties connection, String filter, String container,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyDeletedContacts(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports the deleted contacts that match. Needs objectClass; an object of another class gives an empty row. */
+  public native void GetRecentlyDeletedContacts(Properties connection, String filter, String unused,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports every OU of the subtree. */
   public native void GetAllOUs(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the OUs without children. Needs distinguishedName. */
   public native void GetEmptyOUs(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the OUs that hold users and nothing else. Needs distinguishedName. */
   public native void GetUserObjectsOU(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the OUs that hold computers and nothing else. Needs distinguishedName. */
   public native void GetComputerObjectsOU(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyCreatedOUs(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports new OUs; the filter says what is recent. */
+  public native void GetRecentlyCreatedOUs(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
-  public native void GetRecentlyModifiedOUs(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports modified OUs; the filter says what is recent. */
+  public native void GetRecentlyModifiedOUs(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
+  /** Lists the OUs, containers and builtin domains of the whole domain. */
   public native ArrayList<?> GetOUs(Properties connection, NativeError errors);
 
-  public native void GetAllComputers(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports every computer, as the named controller holds it. */
+  public native void GetAllComputers(Properties connection, String container, String controller,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetInActiveComputers(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports inactive computers; the filter says what is inactive. */
+  public native void GetInActiveComputers(Properties connection, String container, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetComputersNotInGroup(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports the computers that belong neither to the group nor to one nested in it. */
+  public native void GetComputersNotInGroup(Properties connection, String container, String group,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports every computer, for the caller to find the duplicates. */
   public native void GetComputersOfDuplicateAttributes(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the computers that have a manager. */
   public native void GetManagedComputers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the computers that have no manager. */
   public native void GetUnManagedComputers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the deleted computers that match. Needs objectClass; an object of another class gives an empty row. */
   public native void GetRecentlyDeletedComputers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String filter, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyModifiedComputers(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports modified computers; the filter says what is recent. */
+  public native void GetRecentlyModifiedComputers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
-  public native void GetRecentlyCreatedComputers(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
+  /** Reports new computers; the filter says what is recent. */
+  public native void GetRecentlyCreatedComputers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
-  public native void GetOSBasedComputers(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, String text3, NativeError errors);
+  /** Reports the computers of one system whose service pack begins as given; an empty one means none. */
+  public native void GetOSBasedComputers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String system, String servicePack, NativeError errors);
 
-  public native void GetActiveComputers(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports active computers from the named controller; the filter says what is active. */
+  public native void GetActiveComputers(Properties connection, String container, String controller, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetInActiveObjects(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Reports inactive computers from the named controller; the filter says what is inactive. */
+  public native void GetInActiveObjects(Properties connection, String container, String controller, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the enabled computers. */
   public native void GetEnabledObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the disabled computers. Needs userAccountControl. */
   public native void GetDisabledObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the computers that are trusted for delegation. Needs userAccountControl. */
   public native void GetTrustedObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the workstations and member servers. Needs userAccountControl. */
   public native void GetComputerObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the domain controllers. Needs userAccountControl. */
   public native void GetDomainControllerObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the BitLocker recovery objects. */
   public native void GetBitlockerObjects(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetComputersBasedOnBitlockerStatus(
-      Properties connection, String text, ArrayList<?> list, boolean flag, NativeListener listener, NativeError errors);
+  /** Reports the computer of each recovery object, with "bitlockerstatus", and then if asked every computer. */
+  public native void GetComputersBasedOnBitlockerStatus(Properties connection, String container,
+      ArrayList<?> attributes, boolean allComputers, NativeListener listener, NativeError errors);
 
+  /** The domain's password policy as Strings, with ages in days. */
   public native Properties GetPasswordPolicy(Properties connection, NativeError errors);
 
+  /** The domain's password policy as a result row. */
   public native Properties GetPasswordPolicyReport(Properties connection, NativeError errors);
 
+  /** The domain's lockout policy as Strings, with intervals in units of 100 nanoseconds. */
   public native Properties GetAccountLockOutPolicy(Properties connection, NativeError errors);
 
+  /** The domain's lockout policy as a result row. */
   public native Properties GetAccountLockOutPolicyReport(Properties connection, NativeError errors);
 
+  /** Lists the password settings objects, with their intervals as stored. */
   public native ArrayList<?> GetPasswordSettingObjects(Properties connection, NativeError errors);
 
+  /** Reports the users who have a mailbox. */
   public native void GetMailBoxEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the users who have no mailbox. */
   public native void GetUsersWithoutMailBox(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the users who have a mail nickname and a target address. */
   public native void GetMailEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the groups that have a mail nickname. */
   public native void GetMailEnabledGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the dynamic distribution groups. */
   public native void GetDynamicDistributionGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without web access. */
   public native void GetOWADisabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with web access. */
   public native void GetOWAEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without POP3. */
   public native void GetPOP3DisabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with POP3. */
   public native void GetPOP3EnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without IMAP4. */
   public native void GetIMAP4DisabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with IMAP4. */
   public native void GetIMAP4EnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with mobile browsing, of those that have no msExchVersion. */
   public native void GetOMAEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without mobile browsing. */
   public native void GetOMADisabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without device synchronisation, of those that have an msExchVersion. */
   public native void GetSyncDisabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with device synchronisation, of those that have an msExchVersion. */
   public native void GetSyncEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the users who have storage limits of their own. */
   public native void GetUsersWithoutDefaultStorageLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the users who have their store's limits. */
   public native void GetUsersWithDefaultStorageLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without a size limit of their own for sending. */
   public native void GetUsersWithDefaultSendingLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with a size limit of their own for sending. */
   public native void GetUsersWithRestrictedSendingLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the recipients without a size limit of their own for receiving. */
   public native void GetUsersWithDefaultReceivingLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the recipients with a size limit of their own for receiving. */
   public native void GetUsersWithRestrictedReceivingLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes without a limit of their own on the number of recipients. */
   public native void GetUsersWithDefaultRecipLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the mailboxes with a limit of their own on the number of recipients. */
   public native void GetUsersWithRestrictedRecipLimit(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the recipients who accept or refuse particular senders or groups. */
   public native void GetUsersWithMessageRestrictions(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the recipients who accept mail from anybody. */
   public native void GetUsersWithoutMessageRestrictions(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the recipients who are hidden from the address lists. */
   public native void GetUsersHideFromExchAddresslist(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetForwardToBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports the users whose mail is forwarded to the object with this DN. */
+  public native void GetForwardToBasedUsers(Properties connection, String container, String recipient,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetProxyAddressBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports the users with a proxy address that ends as given. */
+  public native void GetProxyAddressBasedUsers(Properties connection, String container, String ending,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetProxyAddressBasedGroups(Properties connection, String text1, String text2, ArrayList<?> list,
-      NativeListener listener, NativeError errors);
+  /** Reports the groups with a proxy address that ends as given. */
+  public native void GetProxyAddressBasedGroups(Properties connection, String container, String ending,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native ArrayList<?> GetMailBoxRights(Properties connection, Object object, NativeError errors);
+  /** Checks the connection and returns an empty list. */
+  public native ArrayList<?> GetMailBoxRights(Properties connection, Object unused, NativeError errors);
 
+  /** Reports the users and contacts who are direct members of a mail-enabled distribution group. */
   public native void GetDistributionlist(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the users and contacts who are direct members of no mail-enabled distribution group. */
   public native void GetNonDistributionlist(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   // ---- Management of contacts, groups, computers and organizational units ----
 

@@ -149,11 +149,13 @@ public class ADHandlerGPO {
 
   // ---- Computer, contact, OU, password-policy and mail-recipient reports ----
 
+  /** Reports the OUs to which a policy is linked. */
   public native void GetGPOLinkedOUs(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
+  /** Reports the OUs that block the inheritance of policies. */
   public native void GetGPOBlockedInheritanceOUs(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   // ---- Creation, deletion, settings and permissions of Group Policy objects ----
 
