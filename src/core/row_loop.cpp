@@ -37,9 +37,12 @@ int32_t RunRowLoop(const Session& session, const DirectoryEntry& base, const Row
   int32_t sent = 0;
   const SearchEnd end =
       ForEachRow(base.Find(loop.filter, attributes, ReportSearchOptions(listener)), listener, [&](const Row& row) {
-        if (!test(row)) return;
-        ++sent;
-        listener.AddRow(BuildRow(session, row, attributes, *loop.policy));
+        if (test(row)) {
+          ++sent;
+          listener.AddRow(BuildRow(session, row, attributes, *loop.policy));
+          Log(kDetail, loop.rowSent);
+        }
+        Log(kDetail, loop.rowDone);
       });
   end.LogIfBrokenOff(loop.brokenOff);
   Log(kCourse, loop.total, sent);

@@ -38,6 +38,9 @@ struct RowLoop {
   /// With the code of a search that broke off, and with the number of rows sent.
   NumberFormat brokenOff;
   NumberFormat total;
+  /// Details: after a row that was sent, and after every row.
+  PlainFormat rowSent;
+  PlainFormat rowDone;
 };
 
 /// Searches below `base` and sends the rows that pass `test`, which sees the requested attributes only. Gives the

@@ -2,7 +2,6 @@
 
 #include "core/primary_group.h"
 #include "core/references.h"
-#include "core/row_builder.h"
 #include "groups/member_kinds.h"
 
 namespace vekt {
@@ -42,7 +41,8 @@ MemberRows::MemberRows(const Session& session, Names attributes, Texts classes, 
       attributes_(std::move(attributes)),
       classes_(std::move(classes)),
       criteria_(std::move(criteria)),
-      wanted_(attributes_) {
+      wanted_(attributes_),
+      policy_(&kOpenedMemberRows) {
   const auto want = [&](const Names& names) {
     for (const Text& name : names) {
       if (!ContainsIgnoreCase(wanted_, name)) wanted_.push_back(name);
@@ -52,6 +52,11 @@ MemberRows::MemberRows(const Session& session, Names attributes, Texts classes, 
   want(walkAttributes);
   if (IsRequested(u"member")) want({u"objectSID"});
   if (IsRequested(u"memberOf") || IsRequested(u"primaryGroupID")) want({u"objectSID", u"primaryGroupID"});
+}
+
+MemberRows::MemberRows(const Session& session, Names attributes, const RowPolicy& policy)
+    : MemberRows(session, std::move(attributes), {}, {}) {
+  policy_ = &policy;
 }
 
 bool MemberRows::IsRequestedObjectClass(const DirectoryEntry& member) const {
@@ -85,7 +90,7 @@ Properties MemberRows::ToProperties(const Row& member) const {
   }
   Log(kDetail, "\t retrieved values %d and attributes count %d and hr is %d", returned.size(), attributes_.size(), 1);
 
-  Properties row = BuildRow(session_, member, returned, kOpenedMemberRows);
+  Properties row = BuildRow(session_, member, returned, *policy_);
   if (IsRequested(u"memberOf") || IsRequested(u"primaryGroupID")) AddPrimaryGroup(member, row);
   if (IsRequested(u"member")) AddPrimaryMembers(member, row);
   return row;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/java/listener.h"
+#include "core/row_builder.h"
 #include "core/session.h"
 #include "groups/member_criteria.h"
 
@@ -22,6 +23,8 @@ class MemberRows {
   /// `walkAttributes` are what the caller itself wants to know of each member.
   MemberRows(const Session& session, Names attributes, Texts classes, MemberCriteria criteria,
              const Names& walkAttributes = {});
+  /// For a report that asks only for GetMemberProperties, and resolves values by its own policy.
+  MemberRows(const Session& session, Names attributes, const RowPolicy& policy);
 
   /// Open a member with these, and testing and reporting it costs no further request.
   const Names& wanted() const { return wanted_; }
@@ -43,6 +46,7 @@ class MemberRows {
   Texts classes_;
   MemberCriteria criteria_;
   Names wanted_;
+  const RowPolicy* policy_;
 };
 
 }  // namespace vekt

@@ -1,8 +1,8 @@
 #include "search/views/user_tabs.h"
 
 #include "core/impersonation.h"
+#include "core/password_change.h"
 #include "core/terminal_properties.h"
-#include "platform/directory/user_flags.h"
 #include "search/views/dial_in_texts.h"
 #include "search/views/shared_tabs.h"
 
@@ -13,15 +13,9 @@ constexpr char16_t kAccountName[] = u"sAMAccountName";
 constexpr char16_t kFramedAddress[] = u"msRADIUSFramedIPAddress";
 constexpr char16_t kFramedRoutes[] = u"msRASSavedFramedRoute";
 
-/// The flag in `userAccountControl` means nothing: the directory keeps this state in the user's DACL.
 void FillCannotChangePassword(const ViewedObject& user, const Properties& tab) {
-  const Text name = user.row.GetText(kAccountName).value_or(u"");
-  const Result<DirectoryEntry> domain = user.session.OpenDomain();
-  const Result<UserAccount> account = domain ? UserAccount::Find(*domain, name) : Fail(domain.error());
-  if (account)
-    return PutTruth(tab, u"passwordCannotChanged", (account->flags() & user_flag::kCannotChangePassword) != 0);
-  Log(kCourse, "Binding to %ws ,Failed in CantChangePassword,hr:%x",
-      Format("WinNT://%ws/%ws,user", user.session.details().chosenDC, name), account.error());
+  const std::optional<bool> cannot = CantChangePassword(user.session, user.row.GetText(kAccountName).value_or(u""));
+  if (cannot) PutTruth(tab, u"passwordCannotChanged", *cannot);
 }
 
 void FillAccountTab(const ViewedObject& user, const Properties& tab) {

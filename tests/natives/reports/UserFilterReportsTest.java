@@ -3,15 +3,15 @@ package natives.reports;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static support.Values.list;
 
+import java.util.Properties;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
-import support.NativeTest;
 
 /** Who is listed by each user report that is a filter and nothing more. */
 @Tag("windows")
-class UserFilterReportsTest extends NativeTest {
+class UserFilterReportsTest extends UserListing {
   @BeforeAll
   void hireTheCast() {
     sharedOu.user("Plain", "userAccountControl", 0x220);
@@ -83,9 +83,93 @@ class UserFilterReportsTest extends NativeTest {
     }
   }
 
-  private void assertListed(Object... names) {
+  @Test
+  void managersAreMatchedLiterally() {
+    AdObject boss = ou.user("Boss (*), Sr");
+    ou.user("Ann", "manager", boss);
+    ou.user("Bob", "manager", ou.user("Boss (x), Sr"));
+
+    handler.GetManagerBasedUsers(connection(), ou.dn(), boss.dn(), list("cn"), listener, errors);
+    assertListed("Ann");
+    handler.GetUnManagedUsers(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("Boss (*), Sr", "Boss (x), Sr");
+    ou.user("Loner");
+    handler.GetAllManagerUsers(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("Boss (*), Sr", "Boss (x), Sr");
+  }
+
+  @Test
+  void flagsAndAttributesSelectTheirUsers() {
+    ou.userWithPassword("Settled", "scriptPath", "logon.cmd", "msRTCSIP-UserEnabled", true);
+    ou.user("New", "userAccountControl", 0x220, "msRTCSIP-UserEnabled", false);
+    ou.user("Service", "userAccountControl", 0x10200);
+    ou.create("printQueue", "Laser", "printerName", "Laser", "serverName", "ps.example.test", "shortServerName", "ps",
+        "uNCName", "\\\\ps\\Laser", "versionNumber", 4);
+
+    handler.GetPwdNeverExpireUsers(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("Service");
+    handler.GetPwdNotRequiredUsers(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("New");
+    handler.GetMustChangePwdUsers(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("New");
+    handler.GetUsersWithScriptPath(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("Settled");
+    handler.GetUsersWithoutScriptPath(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("New", "Service");
+    handler.GetLyncEnabledUsers(connection(), ou.dn(), list("cn"), listener, errors, true);
+    assertListed("Settled");
+    handler.GetLyncEnabledUsers(connection(), ou.dn(), list("cn"), listener, errors, false);
+    assertListed("New", "Service");
+    handler.GetAllPrinters(connection(), ou.dn(), list("cn"), listener, errors);
+    assertListed("Laser");
+  }
+
+  @Test
+  void aComputerIsFoundAtAnyPlaceOfTheWorkstationList() {
+    ou.user("Anywhere");
+    ou.user("Alone", "userWorkstations", "PC1");
+    ou.user("First", "userWorkstations", "PC1,PC2");
+    ou.user("Within", "userWorkstations", "PC2,PC1,PC3");
+    ou.user("Last", "userWorkstations", "PC2,PC1");
+    ou.user("Similar", "userWorkstations", "PC10,XPC1");
+
+    handler.GetLogonRestrictionUsers(connection(), ou.dn(), "PC1", list("cn"), listener, errors);
+    assertListed("Similar");
+    handler.GetLogonRestrictionUsers(connection(), ou.dn(), "PC*", list("cn"), listener, errors);
+    assertListed("Alone", "First", "Within", "Last", "Similar");
+  }
+
+  @Test
+  void eachReportOnJavasFilterFindsItAmongItsArguments() {
+    String filter = "(cn=DialsIn)";
+    handler.GetUsersWithEmptyAttributes(connection(), sharedOu.dn(), filter, list("cn"), listener, errors);
+    assertListed("DialsIn");
+    handler.GetRecentlyModifiedUsers(connection(), sharedOu.dn(), list("cn"), listener, filter, errors);
+    assertListed("DialsIn");
+    handler.GetRecentlyCreatedUsers(connection(), sharedOu.dn(), list("cn"), listener, filter, errors);
+    assertListed("DialsIn");
+    handler.GetRecentlyPwdChangedUsers(connection(), sharedOu.dn(), filter, list("cn"), listener, errors);
+    assertListed("DialsIn");
+    handler.GetRecentlyPwdUnChangedUsers(connection(), sharedOu.dn(), filter, list("cn"), listener, errors);
+    assertListed("DialsIn");
+    handler.GetRecentlyExpiredUsers(connection(), sharedOu.dn(), list("cn"), filter, listener, errors);
+    assertListed("DialsIn");
+    handler.GetSoonToExpireUsers(connection(), sharedOu.dn(), list("cn"), filter, listener, errors);
+    assertListed("DialsIn");
+  }
+
+  @Test
+  void deletedObjectsOfOtherClassesComeAsEmptyRows() {
+    AdObject gone = ou.user("Gone");
+    String account = gone.account();
+    gone.delete();
+    ou.computer("Scrapped").delete();
+
+    String filter = "(&(isDeleted=TRUE)(lastKnownParent=" + ou.dn() + "))";
+    handler.GetRecentlyDeletedUsers(connection(), filter, list("sAMAccountName", "objectClass"), listener, errors);
+
     errors.assertNone();
-    listener.assertColumn("cn", names);
-    reset();
+    listener.row("sAMAccountName", account);
+    assertEquals(1, listener.rows().stream().filter(Properties::isEmpty).count());
   }
 }

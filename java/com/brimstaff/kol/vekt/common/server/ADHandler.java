@@ -523,164 +523,218 @@ public class ADHandler {
 
   // ---- User reports ----
 
-  public native void GetUsersWithMultiGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetDisabledAccounts(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetSmartCardEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetLogonHourReports(Properties connection, String text, ArrayList<?> list1,
-      NativeListener listener, ArrayList<?> list2, int number, NativeError errors);
-
-  public native void GetLockedOutAccounts(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
-      long number, NativeListener listener, NativeError errors);
-
-  public native void GetGroupListBasedUsers(Properties connection, String text1, ArrayList<?> list1, ArrayList<?> list2,
-      String text2, String text3, NativeListener listener, NativeError errors);
-
-  public native void GetGroupBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
-      String text3, String text4, NativeListener listener, NativeError errors);
-
-  public native void GetGroupBasedMembers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users in more than one group; the attributes must include memberOf. */
+  public native void GetUsersWithMultiGroups(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetUsersNotInGroup(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the disabled users; the attributes must include userAccountControl. */
+  public native void GetDisabledAccounts(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void getGroupUsersCrossForest(Properties connection, ArrayList<?> list1, ArrayList<?> list2,
-      String text, NativeListener listener, NativeError errors);
-
-  public native void GetUsersTerminalServiceProperties(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetUsersWithTerminalServerAccess(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetRecentlyModifiedUsers(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
-
-  public native void GetRecentlyCreatedUsers(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, NativeError errors);
-
-  public native void GetRecentlyPwdChangedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users who need a smart card; the attributes must include userAccountControl. */
+  public native void GetSmartCardEnabledUsers(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyPwdUnChangedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users who may log on in all (mode 1) or none of the hours, each a "dayByte" and a "timeBit". */
+  public native void GetLogonHourReports(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, ArrayList<?> criteria, int mode, NativeError errors);
+
+  /** Lists the locked-out users; each policy has "PSO_DIS_NAME" and "LOCK_OUT_DURATION", and durations count 100 ns. */
+  public native void GetLockedOutAccounts(Properties connection, String container, ArrayList<?> attributes,
+      ArrayList<?> policies, long domainDuration, NativeListener listener, NativeError errors);
+
+  /** Lists the members of several groups, as GetGroupBasedUsers does for one. */
+  public native void GetGroupListBasedUsers(Properties connection, String container, ArrayList<?> groups,
+      ArrayList<?> attributes, String directOnly, String memberType, NativeListener listener, NativeError errors);
+
+  /** Lists a group's members of the type "Users", "All" or "Groups"; directOnly "false" opens nested groups. */
+  public native void GetGroupBasedUsers(Properties connection, String container, String group, ArrayList<?> attributes,
+      String directOnly, String memberType, NativeListener listener, NativeError errors);
+
+  /** Lists the users, contacts and computers in a group, at any depth. */
+  public native void GetGroupBasedMembers(Properties connection, String container, String group,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Lists the users who are neither in a group nor in one nested in it. */
+  public native void GetUsersNotInGroup(Properties connection, String container, String group, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyExpiredUsers(Properties connection, String text1, ArrayList<?> list, String text2,
+  /** Lists the users with these SIDs and, when directOnly is "false", the users in the groups with these SIDs. */
+  public native void getGroupUsersCrossForest(Properties connection, ArrayList<?> sids, ArrayList<?> attributes,
+      String directOnly, NativeListener listener, NativeError errors);
+
+  /** Lists all users, with the terminal-services settings that follow sAMAccountName among the attributes. */
+  public native void GetUsersTerminalServiceProperties(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetSoonToExpireUsers(Properties connection, String text1, ArrayList<?> list, String text2,
+  /** Lists the users who may log on to terminal servers; the attributes must include sAMAccountName. */
+  public native void GetUsersWithTerminalServerAccess(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetSoonToPasswordExpireUsers(Properties connection, String text, long number1, long number2,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on modified users; the filter says what is recent. */
+  public native void GetRecentlyModifiedUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
-  public native void GetPasswordExpiredUsers(
-      Properties connection, String text, long number, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on new users; the filter says what is recent. */
+  public native void GetRecentlyCreatedUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
-  public native void GetAccountExpiredUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on changed passwords; the filter says what is recent. */
+  public native void GetRecentlyPwdChangedUsers(Properties connection, String container, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetAccountNeverExpiredUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on unchanged passwords; the filter says what is recent. */
+  public native void GetRecentlyPwdUnChangedUsers(Properties connection, String container, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetSoonToPasswordExpireUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
-      ArrayList<?> list2, long number1, long number2, NativeListener listener, NativeError errors);
+  /** Runs the report on expired accounts; the filter says what is recent. */
+  public native void GetRecentlyExpiredUsers(Properties connection, String container, ArrayList<?> attributes,
+      String filter, NativeListener listener, NativeError errors);
 
-  public native void GetPasswordExpiredUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
-      ArrayList<?> list2, long number, NativeListener listener, NativeError errors);
+  /** Runs the report on expiring accounts; the filter says what is soon. */
+  public native void GetSoonToExpireUsers(Properties connection, String container, ArrayList<?> attributes,
+      String filter, NativeListener listener, NativeError errors);
 
-  public native int GetSoonToPasswordExpireCountForW2K8(Properties connection, String text1, boolean flag,
-      ArrayList<?> list, long number1, long number2, String text2, NativeError errors);
+  /** Lists the users whose expiring password was set after one time and by another, in milliseconds since 1970. */
+  public native void GetSoonToPasswordExpireUsers(Properties connection, String container, long from, long to,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native int GetPasswordExpiredCountForW2K8(Properties connection, String text1, boolean flag, ArrayList<?> list,
-      long number, String text2, NativeError errors);
+  /** Lists the users whose expiring password was set by this time, in milliseconds since 1970. */
+  public native void GetPasswordExpiredUsers(Properties connection, String container, long time,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyBadLoginUsers(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetInActiveUsers(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetSearchObjects(Properties connection, String text1, String text2, String text3,
-      ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetRecentlyLoggedOnUsers(Properties connection, String text1, String text2, ArrayList<?> list,
-      String text3, NativeListener listener, NativeError errors);
-
-  public native void GetCannotChangPwdUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetAllPrinters(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetUsersWithSecurityGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetUsersWithDistributionGroups(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetUnManagedUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetAllManagerUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetPwdNeverExpireUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
-
-  public native void GetUsersWithScopeBasedGroups(Properties connection, String text1, ArrayList<?> list,
-      NativeListener listener, String text2, String text3, NativeError errors);
-
-  public native void GetUsersWithEmptyAttributes(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users whose account has expired. */
+  public native void GetAccountExpiredUsers(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetManagerBasedUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users whose account never expires. */
+  public native void GetAccountNeverExpiredUsers(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native int GetPwdNeverExpireCountForW2K8(
-      Properties connection, String text, boolean flag, ArrayList<?> list, int number, NativeError errors);
+  /** Lists the users whose password expires within the window; age and window count 100 ns. */
+  public native void GetSoonToPasswordExpireUsersForW2K8(Properties connection, String container,
+      ArrayList<?> attributes, ArrayList<?> policies, long domainAge, long window, NativeListener listener,
+      NativeError errors);
 
-  public native void GetPwdNeverExpireUsersForW2K8(Properties connection, String text, ArrayList<?> list1,
-      ArrayList<?> list2, int number, NativeListener listener, NativeError errors);
+  /** Lists the users whose password has expired; each policy has "PSO_DIS_NAME" and "MAX_PWD_AGE". */
+  public native void GetPasswordExpiredUsersForW2K8(Properties connection, String container, ArrayList<?> attributes,
+      ArrayList<?> policies, long domainAge, NativeListener listener, NativeError errors);
 
-  public native void GetPwdNotRequiredUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Counts the users of the filter whose password expires within the window. */
+  public native int GetSoonToPasswordExpireCountForW2K8(Properties connection, String container, boolean oneLevel,
+      ArrayList<?> policies, long domainAge, long window, String filter, NativeError errors);
 
-  public native void GetUsersWithScriptPath(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Counts the users of the filter whose password has expired. */
+  public native int GetPasswordExpiredCountForW2K8(Properties connection, String container, boolean oneLevel,
+      ArrayList<?> policies, long domainAge, String filter, NativeError errors);
 
-  public native void GetUsersWithoutScriptPath(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on failed logons on one controller; the filter says what is recent. */
+  public native void GetRecentlyBadLoginUsers(Properties connection, String container, String controller, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetMustChangePwdUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Runs the report on inactive users on one controller; the filter says what is inactive. */
+  public native void GetInActiveUsers(Properties connection, String container, String controller, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetRecentlyDeletedUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Lists the objects that match the filter on one controller. */
+  public native void GetSearchObjects(Properties connection, String container, String controller, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  public native void GetLyncEnabledUsers(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors, boolean flag);
+  /** Runs the report on logons on one controller; the filter says what is recent. */
+  public native void GetRecentlyLoggedOnUsers(Properties connection, String container, String controller,
+      ArrayList<?> attributes, String filter, NativeListener listener, NativeError errors);
 
-  public native void GetLogonRestrictionUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the users who cannot change their password; the attributes must include sAMAccountName. */
+  public native void GetCannotChangPwdUsers(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetNeverLoggedInUsers(Properties connection, String text1, String text2, ArrayList<?> list,
+  /** Lists the published print queues. */
+  public native void GetAllPrinters(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, NativeError errors);
 
-  public native void GetUsersRealLastLogon(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeListener listener, NativeError errors);
+  /** Lists the users of each security group; the attributes must include groupType and distinguishedName. */
+  public native void GetUsersWithSecurityGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
 
-  public native void GetOtherDomainObjects(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeListener listener, NativeError errors);
+  /** Lists the users of each distribution group; the attributes must include groupType and distinguishedName. */
+  public native void GetUsersWithDistributionGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
 
-  public native void GetRealLastLogon(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeListener listener, NativeError errors);
+  /** Lists the users without a manager. */
+  public native void GetUnManagedUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users who have direct reports. */
+  public native void GetAllManagerUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users whose account flags say that the password never expires. */
+  public native void GetPwdNeverExpireUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users of each group of a type ("Security" or other) and scope ("Universal", "Global" or other). */
+  public native void GetUsersWithScopeBasedGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String type, String scope, NativeError errors);
+
+  /** Runs the report on empty attributes, on an LDAP filter that is used as given. */
+  public native void GetUsersWithEmptyAttributes(Properties connection, String container, String filter,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Lists the users whose manager has this DN. */
+  public native void GetManagerBasedUsers(Properties connection, String container, String manager,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Counts the users whose password never expires, with those who must change it first. */
+  public native int GetPwdNeverExpireCountForW2K8(Properties connection, String container, boolean oneLevel,
+      ArrayList<?> neverExpiring, int domainRule, NativeError errors);
+
+  /** Lists the users whose password never expires: by flag, by a listed policy, or by a domain rule of 0. */
+  public native void GetPwdNeverExpireUsersForW2K8(Properties connection, String container, ArrayList<?> attributes,
+      ArrayList<?> neverExpiring, int domainRule, NativeListener listener, NativeError errors);
+
+  /** Lists the users who need no password. */
+  public native void GetPwdNotRequiredUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users with a logon script. */
+  public native void GetUsersWithScriptPath(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users without a logon script. */
+  public native void GetUsersWithoutScriptPath(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users who must change their password at the next logon. */
+  public native void GetMustChangePwdUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the deleted users that match the filter; the attributes must include objectClass. */
+  public native void GetRecentlyDeletedUsers(Properties connection, String filter, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors);
+
+  /** Lists the users who are enabled for instant messaging, or all others. */
+  public native void GetLyncEnabledUsers(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, NativeError errors, boolean enabled);
+
+  /** Lists the users who are restricted to workstations other than this computer. */
+  public native void GetLogonRestrictionUsers(Properties connection, String container, String computer,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Lists the users of whom one controller knows no logon. */
+  public native void GetNeverLoggedInUsers(Properties connection, String container, String controller,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reads the users with these DNs from one controller; an empty list reads all. */
+  public native void GetUsersRealLastLogon(Properties connection, String container, String controller, ArrayList<?> dns,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** Reads the users and computers with these DNs from one controller; an empty list reads all. */
+  public native void GetOtherDomainObjects(Properties connection, String container, String controller, ArrayList<?> dns,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
+
+  /** The same as GetUsersRealLastLogon. */
+  public native void GetRealLastLogon(Properties connection, String container, String controller, ArrayList<?> dns,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   // ---- Computer, contact, OU, password-policy and mail-recipient reports ----
 
