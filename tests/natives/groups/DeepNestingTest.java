@@ -47,6 +47,14 @@ class DeepNestingTest extends NativeTest {
   }
 
   @Test
+  void theExpansionStopsAtTheLimit() throws Exception {
+    run(()
+            -> handler.GetGroupBasedUsers(
+                connection(), sharedOu.dn(), link(0), ATTRIBUTES, "false", "Groups", listener, errors));
+    assertStoppedAtTheLimit(DC1.dnsName);
+  }
+
+  @Test
   void theWalkUpwardsHasNoLimit() throws Exception {
     run(() -> handler.GetNestedGroups(connection(), sharedOu.dn(), ATTRIBUTES, listener, link(NESTED), errors, false));
     errors.assertNone();
