@@ -1,27 +1,11 @@
 #include "base/filter.h"
 #include "core/deleted_report.h"
-#include "core/search_engine.h"
 #include "groups/membership.h"
 #include "reports/computer_reports.h"
+#include "reports/controller_search.h"
 
 namespace vekt {
 namespace {
-
-/// An engine report on a controller that Java names, and whose name the start line takes.
-struct ControllerReport {
-  TextFormat start;
-  PlainFormat end;
-  TextView filter;
-};
-
-void RunOnController(const Session& session, const ControllerReport& report, TextView container, TextView controller,
-                     const Names& attributes, const Listener& listener) {
-  Log(kCourse, report.start, controller);
-  const LogScope logged(kCourse, {}, report.end);
-  if (const std::optional<DirectoryEntry> base = BindSearchBaseOnDC(session, controller, container)) {
-    GetMembers(session, *base, report.filter, attributes, listener);
-  }
-}
 
 Text OperatingSystemFilter(TextView system, TextView servicePack) {
   if (servicePack.empty()) {
@@ -38,11 +22,11 @@ Text OperatingSystemFilter(TextView system, TextView servicePack) {
 
 void ComputerReports::GetAllComputers(const Text& container, const Text& controller, const Names& attributes,
                                       const Listener& listener) {
-  RunOnController(*this,
-                  {.start = "Getting All Computer starts with dc name: %ws",
-                   .end = "Getting All Computers Finished",
-                   .filter = u"(&(objectcategory=computer)(objectClass=computer))"},
-                  container, controller, attributes, listener);
+  SearchController(*this,
+                   {.start = "Getting All Computer starts with dc name: %ws",
+                    .end = "Getting All Computers Finished",
+                    .filter = u"(&(objectcategory=computer)(objectClass=computer))"},
+                   container, controller, attributes, listener);
 }
 
 void ComputerReports::GetComputersOfDuplicateAttributes(const Text& container, const Names& attributes,
@@ -52,20 +36,20 @@ void ComputerReports::GetComputersOfDuplicateAttributes(const Text& container, c
 
 void ComputerReports::GetActiveComputers(const Text& container, const Text& controller, const Text& filter,
                                          const Names& attributes, const Listener& listener) {
-  RunOnController(*this,
-                  {.start = "Getting ActiveComputers starts With DC %ws",
-                   .end = "Getting active computers Finished",
-                   .filter = filter},
-                  container, controller, attributes, listener);
+  SearchController(*this,
+                   {.start = "Getting ActiveComputers starts With DC %ws",
+                    .end = "Getting active computers Finished",
+                    .filter = filter},
+                   container, controller, attributes, listener);
 }
 
 void ComputerReports::GetInActiveObjects(const Text& container, const Text& controller, const Text& filter,
                                          const Names& attributes, const Listener& listener) {
-  RunOnController(*this,
-                  {.start = "Getting InActiveComputers starts With DC %ws",
-                   .end = "Getting inactive computers Finished",
-                   .filter = filter},
-                  container, controller, attributes, listener);
+  SearchController(*this,
+                   {.start = "Getting InActiveComputers starts With DC %ws",
+                    .end = "Getting inactive computers Finished",
+                    .filter = filter},
+                   container, controller, attributes, listener);
 }
 
 void ComputerReports::GetInActiveComputers(const Text& container, const Text& filter, const Names& attributes,

@@ -1,14 +1,15 @@
 // The reports on one flag of a computer's `userAccountControl`.
 #include "core/row_loop.h"
+#include "platform/directory/user_flags.h"
 #include "reports/computer_reports.h"
+#include "reports/missing_column.h"
 
 namespace vekt {
 namespace {
 
-constexpr uint32_t kDisabled = 0x2;
-constexpr uint32_t kWorkstationTrustAccount = 0x1000;
-constexpr uint32_t kServerTrustAccount = 0x2000;
-constexpr uint32_t kTrustedForDelegation = 0x80000;
+constexpr UserFlags kWorkstationTrustAccount = 0x1000;
+constexpr UserFlags kServerTrustAccount = 0x2000;
+constexpr UserFlags kTrustedForDelegation = 0x80000;
 
 constexpr RowPolicy kStatusRows{.resolved = kMembershipAttributes,
                                 .primaryGroupName = true,
@@ -21,8 +22,8 @@ constexpr RowLoop kStatusLoop{.filter = u"(&(objectCategory=computer)(objectClas
                               .total = "Total ObjectCount:%d"};
 
 bool HasFlag(const Row& computer, uint32_t flag) {
-  const std::optional<int64_t> flags = computer.GetInteger(u"userAccountControl");
-  if (!flags) Log(kCourse, "herror in GetAccountStatusQueryValues while GetColumn %0x", hresult::kColumnNotSet);
+  const std::optional<int64_t> flags = LogIfMissing(computer.GetInteger(u"userAccountControl"),
+                                                    "herror in GetAccountStatusQueryValues while GetColumn %0x");
   return flags && (*flags & flag) != 0;
 }
 
@@ -46,8 +47,8 @@ void ComputerReports::GetEnabledObjects(const Text& container, const Names& attr
 }
 
 void ComputerReports::GetDisabledObjects(const Text& container, const Names& attributes, const Listener& listener) {
-  RunStatusReport({"Getting Disabled computers starts", "Getting Disabledcomputers Finished"}, kDisabled, container,
-                  attributes, listener);
+  RunStatusReport({"Getting Disabled computers starts", "Getting Disabledcomputers Finished"}, user_flag::kDisabled,
+                  container, attributes, listener);
 }
 
 void ComputerReports::GetTrustedObjects(const Text& container, const Names& attributes, const Listener& listener) {

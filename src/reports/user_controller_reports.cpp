@@ -1,25 +1,9 @@
 #include "base/filter.h"
-#include "core/search_engine.h"
+#include "reports/controller_search.h"
 #include "reports/user_reports.h"
 
 namespace vekt {
 namespace {
-
-struct ControllerSearch {
-  /// With the controller's name.
-  TextFormat start;
-  PlainFormat end;
-  TextView filter;
-  TextFormat fallbackLine = "SSL bind not supported in dc %ws";
-};
-
-void SearchController(const Session& session, const ControllerSearch& search, TextView container, TextView controller,
-                      const Names& attributes, const Listener& listener) {
-  Log(kCourse, search.start, controller);
-  const LogScope logged(kCourse, {}, search.end);
-  const std::optional<DirectoryEntry> base = BindSearchBaseOnDC(session, controller, container, search.fallbackLine);
-  if (base) GetMembers(session, *base, search.filter, attributes, listener);
-}
 
 /// The objects that `classes` selects and that have one of these DNs; without any DNs, all that it selects.
 Text BuildDistinguishedNameFilter(TextView classes, const Texts& dns) {
