@@ -97,7 +97,8 @@ struct Modification {
   Attribute attribute;
 };
 
-/// For one thread at a time. Several searches may be under way at once.
+/// For one thread at a time. Several searches may be under way at once. The libraries read a text only up to a NUL,
+/// so the caller refuses any name, filter or password that holds one.
 class Connection {
  public:
   using RequestId = int;

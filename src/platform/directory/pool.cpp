@@ -10,6 +10,15 @@ constexpr int64_t kOutageTicks = 5 * FileTime::kTicksPerMinute;
 /// A failure that comes sooner may be a passing one, and costs little to meet again.
 constexpr int64_t kLongWaitTicks = FileTime::kTicksPerSecond;
 
+/// A controller closes a connection after fifteen idle minutes, and some firewalls forget one after four.
+constexpr int64_t kIdleLimitTicks = 3 * FileTime::kTicksPerMinute;
+constexpr int64_t kKeepAliveTicks = FileTime::kTicksPerMinute;
+
+int64_t IdleTicks(const Link& link) { return Now().ticks - link.lastUsed.ticks; }
+
+/// A request is never sent twice, so it is not entrusted to a connection that may have been closed meanwhile.
+bool IsSpent(const std::shared_ptr<Link>& link) { return link->broken || IdleTicks(*link) > kIdleLimitTicks; }
+
 bool IsSamePort(const ldap::Endpoint& a, const ldap::Endpoint& b) {
   return a.port == b.port && EqualsIgnoreCase(a.host, b.host);
 }
@@ -29,6 +38,7 @@ Status Link::Conclude(const ldap::Outcome& outcome) {
   const int result = outcome.result;
   // These come from the client library, and leave the stream in an unknown state.
   if (result >= ldap::kServerDown && result <= ldap::kTimeout) broken = true;
+  lastUsed = Now();
   return ToStatus(outcome);
 }
 
@@ -37,8 +47,14 @@ ldap::SearchReply Link::Search(const ldap::SearchRequest& request) {
   return started ? connection.AwaitSearch(*started) : ldap::SearchReply{.outcome = started.error()};
 }
 
+void Link::KeepAlive() {
+  if (broken || IdleTicks(*this) < kKeepAliveTicks) return;
+  const ldap::SearchRequest root{.scope = ldap::Scope::Base, .filter = u"(objectClass=*)", .attributes = {u"1.1"}};
+  static_cast<void>(Conclude(Search(root).outcome));
+}
+
 Result<std::shared_ptr<Link>> Pool::Acquire(const ldap::Endpoint& endpoint, const Credentials& credentials, Use use) {
-  std::erase_if(links_, [](const std::shared_ptr<Link>& link) { return link->broken; });
+  std::erase_if(links_, IsSpent);
 
   // A request on a paging connection queues behind the page that is on its way, so an idle one is better.
   std::shared_ptr<Link> paging;
@@ -65,7 +81,10 @@ Result<std::shared_ptr<Link>> Pool::Connect(const ldap::Endpoint& endpoint, cons
   }
 
   auto connection = ldap::Connection::Open(endpoint, credentials);
-  if (connection) return links_.emplace_back(std::make_shared<Link>(endpoint, credentials, std::move(*connection)));
+  if (connection) {
+    return links_.emplace_back(std::make_shared<Link>(Link{
+        .endpoint = endpoint, .credentials = credentials, .connection = std::move(*connection), .lastUsed = Now()}));
+  }
 
   const Status status = ToStatus(connection.error());
   const bool unreachable = status == hresult::kServerDown || status.ldapResult() == ldap::kTimeout;

@@ -19,11 +19,15 @@ struct Link {
   /// A paged search is unfinished on it. Servers drop old cookies, so it takes no second one.
   bool paging = false;
   bool broken = false;
+  FileTime lastUsed;
 
   /// The status of a request that went over this connection, which it retires if the request lost it.
   Status Conclude(const ldap::Outcome& outcome);
   /// One request and its reply.
   ldap::SearchReply Search(const ldap::SearchRequest& request);
+  /// Sends a trivial request if there has been none for a while. A paged search cannot move to another connection, so
+  /// its own must stay open however long the caller works on one page.
+  void KeepAlive();
 };
 
 enum class Use { SingleRequest, PagedSearch };

@@ -99,6 +99,7 @@ const Row* Search::Next() {
     if (!state.pending) return nullptr;
     state.ReceivePage();
   }
+  if (state.pending) state.link->KeepAlive();
   state.row = state.server->ToRow(std::move(state.page[state.position++]), state.query);
   return &state.row;
 }

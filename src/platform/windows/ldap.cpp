@@ -1,13 +1,11 @@
 #include "platform/ldap.h"
 
-#include <algorithm>
 #include <deque>
 
+#include "platform/windows/logon_identity.h"
 #include "platform/windows/win32.h"
 
 // Each of these needs the one before it.
-#include <rpc.h>
-
 #include <winldap.h>
 
 #include <winber.h>
@@ -22,9 +20,6 @@ using Message = Owned<LDAPMessage*, ldap_msgfree>;
 using LdapText = Owned<wchar_t*, ldap_memfreeW>;
 
 Outcome ToOutcome(ULONG result) { return {.result = static_cast<int>(result)}; }
-
-/// The library would read such a text only up to the NUL, and so act on another name or filter than was meant.
-bool HasNul(const Text& text) { return text.contains(u'\0'); }
 
 /// Builds the null-terminated pointer arrays that a request takes. They point into this and into their sources.
 class Arguments {
@@ -170,20 +165,11 @@ ULONG BindAs(LDAP* handle, const Text& account, const Text& password) {
   const Text domain = separator == Text::npos ? Text() : account.substr(0, separator);
   const Text user = separator == Text::npos ? account : account.substr(separator + 1);
   // Without a name this would be an anonymous logon.
-  if (user.empty() || HasNul(account) || HasNul(password)) return LDAP_INVALID_CREDENTIALS;
+  if (user.empty()) return LDAP_INVALID_CREDENTIALS;
   // Wine takes an empty password for none at all, and gives up before it has asked the server.
   if (password.empty() && RunsUnderWine()) return LDAP_INVALID_CREDENTIALS;
 
-  SEC_WINNT_AUTH_IDENTITY_W identity{
-      .User = reinterpret_cast<unsigned short*>(Wide(user)),
-      .UserLength = static_cast<ULONG>(user.size()),
-      .Domain = reinterpret_cast<unsigned short*>(Wide(domain)),
-      .DomainLength = static_cast<ULONG>(domain.size()),
-      // Never null, which would stand for the password of the process's own logon.
-      .Password = reinterpret_cast<unsigned short*>(Wide(password)),
-      .PasswordLength = static_cast<ULONG>(password.size()),
-      .Flags = SEC_WINNT_AUTH_IDENTITY_UNICODE,
-  };
+  SEC_WINNT_AUTH_IDENTITY_W identity = LogonIdentity(user, domain, password);
   return ldap_bind_sW(handle, nullptr, reinterpret_cast<wchar_t*>(&identity), LDAP_AUTH_NEGOTIATE);
 }
 
@@ -196,8 +182,8 @@ ULONG BindAsProcess(LDAP* handle) {
 Outcome Bind(LDAP* handle, const Credentials& credentials) {
   // The one option limits both the wait for a bind and the server's time for every later search.
   SetNumber(handle, LDAP_OPT_TIMELIMIT, kConnectLimitSeconds);
-  const bool hasUser = credentials.user && !credentials.user->empty();
-  const ULONG result = hasUser ? BindAs(handle, *credentials.user, credentials.password) : BindAsProcess(handle);
+  const ULONG result =
+      credentials.user ? BindAs(handle, *credentials.user, credentials.password) : BindAsProcess(handle);
   if (result == LDAP_SUCCESS) return ToOutcome(SetNumber(handle, LDAP_OPT_TIMELIMIT, LDAP_NO_LIMIT));
   if (result == LDAP_TIMEOUT) return {kServerDown};
 
@@ -221,7 +207,7 @@ Connection::~Connection() = default;
 std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, const Credentials& credentials) {
   const auto fail = [](int result) { return std::unexpected(Outcome{result}); };
   // The library takes no name for "any controller", and a name with blanks for a list of hosts.
-  if (endpoint.host.empty() || endpoint.host.contains(u' ') || HasNul(endpoint.host)) return fail(kServerDown);
+  if (endpoint.host.empty() || endpoint.host.contains(u' ')) return fail(kServerDown);
 
   // Wine would accept any certificate.
   if (endpoint.protection == Protection::Tls && RunsUnderWine()) return fail(kServerDown);
@@ -239,10 +225,6 @@ std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, co
 Protection Connection::protection() const { return state_->protection; }
 
 std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const SearchRequest& request) {
-  if (HasNul(request.filter)) return std::unexpected(Outcome{kFilterError});
-  if (HasNul(request.base) || std::ranges::any_of(request.attributes, HasNul)) {
-    return std::unexpected(Outcome{kParamError});
-  }
   Arguments arguments;
   ULONG id = 0;
   const ULONG sent = ldap_search_extW(state_->handle.get(), Wide(request.base), static_cast<ULONG>(request.scope),
@@ -257,7 +239,6 @@ SearchReply Connection::AwaitSearch(RequestId request) { return Await(state_->ha
 void Connection::Abandon(RequestId request) noexcept { ldap_abandon(state_->handle.get(), request); }
 
 Outcome Connection::Add(const Entry& entry, const Controls& controls) {
-  if (HasNul(entry.dn) || std::ranges::any_of(entry.attributes, HasNul, &Attribute::name)) return {kParamError};
   LDAP* handle = state_->handle.get();
   Arguments arguments;
   ULONG id = 0;
@@ -267,8 +248,6 @@ Outcome Connection::Add(const Entry& entry, const Controls& controls) {
 }
 
 Outcome Connection::Modify(const Text& dn, const std::vector<Modification>& modifications, const Controls& controls) {
-  const auto nameHasNul = [](const Modification& modification) { return HasNul(modification.attribute.name); };
-  if (HasNul(dn) || std::ranges::any_of(modifications, nameHasNul)) return {kParamError};
   LDAP* handle = state_->handle.get();
   Arguments arguments;
   ULONG id = 0;
@@ -278,7 +257,6 @@ Outcome Connection::Modify(const Text& dn, const std::vector<Modification>& modi
 }
 
 Outcome Connection::Rename(const Text& dn, const Text& newRdn, const Text& newParent, const Controls& controls) {
-  if (HasNul(dn) || HasNul(newRdn) || HasNul(newParent)) return {kParamError};
   LDAP* handle = state_->handle.get();
   Arguments arguments;
   ULONG id = 0;
@@ -288,7 +266,6 @@ Outcome Connection::Rename(const Text& dn, const Text& newRdn, const Text& newPa
 }
 
 Outcome Connection::Delete(const Text& dn, const Controls& controls) {
-  if (HasNul(dn)) return {kParamError};
   LDAP* handle = state_->handle.get();
   Arguments arguments;
   ULONG id = 0;

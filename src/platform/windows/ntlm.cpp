@@ -1,5 +1,6 @@
 #include "platform/ntlm.h"
 
+#include "platform/windows/logon_identity.h"
 #include "platform/windows/win32.h"
 
 #define SECURITY_WIN32
@@ -89,8 +90,6 @@ class Party {
   bool hasContext_ = false;
 };
 
-unsigned short* Characters(Text& text) { return reinterpret_cast<unsigned short*>(text.data()); }
-
 }  // namespace
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
@@ -100,16 +99,7 @@ std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& 
   const ULONG tokenLimit = package->cbMaxToken;
   FreeContextBuffer(package);
 
-  NtlmRequest copy = request;  // The identity record points at characters that are not const.
-  SEC_WINNT_AUTH_IDENTITY_W identity{
-      .User = Characters(copy.user),
-      .UserLength = static_cast<ULONG>(copy.user.size()),
-      .Domain = Characters(copy.domain),
-      .DomainLength = static_cast<ULONG>(copy.domain.size()),
-      .Password = Characters(copy.password),
-      .PasswordLength = static_cast<ULONG>(copy.password.size()),
-      .Flags = SEC_WINNT_AUTH_IDENTITY_UNICODE,
-  };
+  SEC_WINNT_AUTH_IDENTITY_W identity = LogonIdentity(request.user, request.domain, request.password);
   Party client(&identity, tokenLimit);
   Party server(nullptr, tokenLimit);
 

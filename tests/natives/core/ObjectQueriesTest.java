@@ -90,6 +90,16 @@ class ObjectQueriesTest extends NativeTest {
   }
 
   @Test
+  void aForestWithAnEmptyUserNameIsNotAskedAsTheProcess() {
+    Properties forest = properties("IS_CROSS_FOREST", true, "DC_NAME", DC1.host, "USER_NAME", "", "PASSWORD", "x");
+
+    handler.GetObjectPropertiesWithMemberOfDN(connection(), ou.user("Ann").dn(), list("memberOf"), errors, true, false,
+        list(forest));
+
+    log.assertContains("Error in getting search object for memberOf for " + DC1.host + ": 8007052e");
+  }
+
+  @Test
   void aUsersGroupsAreFoundThroughCyclesAndThePrimaryGroup() {
     AdObject ann = ou.user("Lee, Ann (a/b)");
     AdObject inner = ou.group("Inner*").addMembers(ann);
