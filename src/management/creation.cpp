@@ -19,13 +19,15 @@ Result<DirectoryEntry> CreateChildObject(const Session& session, const Creation&
   attributes.insert(attributes.begin(), Change::Replace(u"objectClass", Value::OfText(creation.objectClass)));
   MgmtLog(kCourse, creation.starting, name);
   Result<DirectoryEntry> object = container.CreateChild(RelativeName(creation.rdnType, name), attributes);
-  if (object) {
-    MgmtLog(kCourse, creation.created, name);
-  } else {
-    session.errors().ReportWithText(name, Severity::Severe, object.error(), KeyFor(creation, object.error()));
-    MgmtLog(kCourse, creation.failed, object.error());
-  }
+  if (!object) return Fail(ReportCreationFailure(session, creation, name, object.error()));
+  MgmtLog(kCourse, creation.created, name);
   return object;
+}
+
+Status ReportCreationFailure(const Session& session, const Creation& creation, TextView name, Status status) {
+  session.errors().ReportWithText(name, Severity::Severe, status, KeyFor(creation, status));
+  MgmtLog(kCourse, creation.failed, status);
+  return status;
 }
 
 }  // namespace vekt

@@ -28,4 +28,7 @@ struct Creation {
 Result<DirectoryEntry> CreateChildObject(const Session& session, const Creation& creation,
                                          const DirectoryEntry& container, TextView name, Changes attributes = {});
 
+/// Makes that entry, also for a creation that is not tried, and passes the status on.
+Status ReportCreationFailure(const Session& session, const Creation& creation, TextView name, Status status);
+
 }  // namespace vekt

@@ -33,6 +33,10 @@ struct SigningLines {
 };
 Result<DirectoryEntry> OpenSigningFirst(const Session& session, TextView path, const SigningLines& lines);
 
+inline constexpr BindFailureKeys kContactContainerKeys{
+    .unreadable = u"tirn.contact_mgmt.native.failure.access_container_no_read_permission",
+    .other = u"tirn.contact_mgmt.native.failure.access_container"};
+
 /// How an operation opens the container that it searches or creates in, and what it says when it cannot.
 struct ContainerAccess {
   Binder open = OpenWithSessionFlags;

@@ -12,9 +12,7 @@ using Removal = CsvOptions::Removal;
 
 /// Java expects these keys for every failure of the phase, whatever the kind of object.
 constexpr ContainerAccess kRemovePhase{
-    .keys = {.unreadable = u"tirn.contact_mgmt.native.failure.access_container_no_read_permission",
-             .other = u"tirn.contact_mgmt.native.failure.access_container"},
-    .failed = "BIND to container FAILED in processremoveprops & error code is : %x \n"};
+    .keys = kContactContainerKeys, .failed = "BIND to container FAILED in processremoveprops & error code is : %x \n"};
 
 constexpr SigningLines kSigningLines{
     .firstResult = {},

@@ -1,5 +1,7 @@
 #include "platform/directory/codes.h"
 
+#include "base/digits.h"
+
 namespace vekt::directory {
 namespace {
 
@@ -69,8 +71,7 @@ constexpr Mapping kMappings[] = {
     {0x61, 0x80072044},  // referral limit exceeded
 };
 
-/// A controller's diagnostic text starts with a Win32 error in eight hexadecimal digits.
-constexpr TextView kPasswordRestriction = u"0000052D";
+constexpr Code kPasswordRestriction = 0x52D;
 
 }  // namespace
 
@@ -84,8 +85,15 @@ Status ToStatus(const ldap::Outcome& outcome) {
 
 Status ToStatus(int ldapResult) { return ToStatus(ldap::Outcome{.result = ldapResult}); }
 
+std::optional<Code> ExtendedError(const Status& status) {
+  constexpr size_t kDigits = 8;
+  if (status.diagnostic().size() < kDigits) return std::nullopt;
+  const uint64_t code = ParseDigits(TextView(status.diagnostic()).substr(0, kDigits), 16).value_or(kOk);
+  return code != kOk ? std::optional(static_cast<Code>(code)) : std::nullopt;
+}
+
 Status ToPasswordStatus(Status status) {
-  if (!StartsWithIgnoreCase(status.diagnostic(), kPasswordRestriction)) return status;
+  if (ExtendedError(status) != kPasswordRestriction) return status;
   return {hresult::kPasswordPolicy, status.ldapResult(), status.diagnostic()};
 }
 

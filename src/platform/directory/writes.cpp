@@ -31,6 +31,11 @@ ldap::Attribute ToLdapAttribute(const Change& change) {
   return attribute;
 }
 
+/// A controller takes only a deletion of "isDeleted" as the sign of a restore, and not a replacement by nothing.
+bool Reanimates(const Change& change) {
+  return change.kind == Change::Kind::Clear && EqualsIgnoreCase(change.attribute, u"isDeleted");
+}
+
 Result<std::vector<ldap::Modification>> ToModifications(const Changes& changes) {
   std::vector<ldap::Modification> modifications;
   for (const Change& change : changes) {
@@ -38,7 +43,7 @@ Result<std::vector<ldap::Modification>> ToModifications(const Changes& changes) 
     switch (change.kind) {
       case Change::Kind::Clear:
       case Change::Kind::Replace:
-        modifications.push_back({Operation::Replace, ToLdapAttribute(change)});
+        modifications.push_back({Reanimates(change) ? Operation::Delete : Operation::Replace, ToLdapAttribute(change)});
         break;
       case Change::Kind::Append:
       case Change::Kind::Delete:

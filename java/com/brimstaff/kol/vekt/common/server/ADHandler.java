@@ -1005,63 +1005,86 @@ public class ADHandler {
 
   // ---- Management of contacts, groups, computers and organizational units ----
 
-  public native long AddContact(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, ArrayList<?> list3, NativeError errors);
+  /** Creates a contact. It stays when its groups, attributes or flags cannot be written. */
+  public native long AddContact(Properties connection, String container, String name, ArrayList<?> attributes,
+      ArrayList<?> flags, ArrayList<?> groups, NativeError errors);
 
-  public native long SearchAndModifyContact(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, boolean flag);
+  /** Changes the one contact that the filter matches. It joins the groups, or leaves them. */
+  public native long SearchAndModifyContact(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean leaveGroups);
 
-  public native long SearchAndModifyContactCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, Properties properties);
+  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyContact. */
+  public native long SearchAndModifyContactCSV(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
-  public native long ModifyContact(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
+  /** Writes attributes of the contact with this braced GUID, and sends it to the listener. */
+  public native long ModifyContact(Properties connection, String guid, ArrayList<?> attributes, ArrayList<?> names,
       NativeListener listener, NativeError errors);
 
-  public native void UpdateContact(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Sends the contact whose GUID has these 32 hexadecimal digits to the listener, if it can be read. */
+  public native void UpdateContact(Properties connection, String guid, ArrayList<?> names, NativeListener listener,
+      NativeError errors);
 
-  public native long DeleteContact(Properties connection, String text, NativeError errors);
+  /** Deletes a contact and everything beneath it. */
+  public native long DeleteContact(Properties connection, String dn, NativeError errors);
 
-  public native long AddGroup(
-      Properties connection, String text1, String text2, ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Creates a group with its attributes, and makes it a member of the groups. */
+  public native long AddGroup(Properties connection, String container, String name, ArrayList<?> attributes,
+      ArrayList<?> groups, NativeError errors);
 
-  public native long AddDLGroup(
-      Properties connection, String text1, String text2, ArrayList<?> list, NativeError errors);
+  /** Creates a dynamic distribution list with its attributes. */
+  public native long AddDLGroup(Properties connection, String container, String name, ArrayList<?> attributes,
+      NativeError errors);
 
-  public native long SearchAndModifyGroup(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, boolean flag);
+  /** Changes the one group that the filter matches. A refused write returns the server's positive extended error. */
+  public native long SearchAndModifyGroup(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean clearGroups);
 
-  public native long SearchAndModifyGroupCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, Properties properties);
+  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyGroup. */
+  public native long SearchAndModifyGroupCSV(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
-  public native long DeleteGroup(Properties connection, String text, NativeError errors);
+  /** Deletes a group and everything beneath it. */
+  public native long DeleteGroup(Properties connection, String dn, NativeError errors);
 
-  public native long AddCrossForestMembers(
-      Properties connection, String text, ArrayList<?> list, boolean flag, NativeError errors);
+  /** Adds or removes members by their SIDs, which may be of another forest. */
+  public native long AddCrossForestMembers(Properties connection, String groupDn, ArrayList<?> memberSids,
+      boolean remove, NativeError errors);
 
-  public native long AddToCrossForestGroups(Properties connection, String text, ArrayList<?> list, NativeError errors);
+  /** Adds one SID, which may be of another forest, to each of the groups. */
+  public native long AddToCrossForestGroups(Properties connection, String memberSid, ArrayList<?> groupDns,
+      NativeError errors);
 
-  public native long AddComputer(Properties connection, String text1, String text2, String text3, String text4,
-      ArrayList<?> list1, ArrayList<?> list2, ArrayList<?> list3, NativeError errors);
+  /** Creates a computer account. It stays whatever fails afterwards; a refused password is a warning. */
+  public native long AddComputer(Properties connection, String container, String name, String accountName,
+      String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> groups, NativeError errors);
 
-  public native void UpdateComputer(
-      Properties connection, String text, ArrayList<?> list, NativeListener listener, NativeError errors);
+  /** Sends the computer with this SID to the listener, if it can be read. */
+  public native void UpdateComputer(Properties connection, String sid, ArrayList<?> names, NativeListener listener,
+      NativeError errors);
 
-  public native long SearchAndModifyComputer(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, boolean flag);
+  /** Changes the one computer that the filter matches. It may leave all its groups before it joins these. */
+  public native long SearchAndModifyComputer(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean clearGroups);
 
-  public native long SearchAndModifyComputerCSV(Properties connection, String text1, String text2, ArrayList<?> list1,
-      ArrayList<?> list2, NativeError errors, Properties properties);
+  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyComputer. */
+  public native long SearchAndModifyComputerCSV(Properties connection, String container, String filter,
+      ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
-  public native long CheckOU(Properties connection, String text, NativeError errors);
+  /** Returns 0 when the object exists and may be read, and otherwise the reason, without an entry. */
+  public native long CheckOU(Properties connection, String dn, NativeError errors);
 
-  public native long CreateOU(
-      Properties connection, String text1, String text2, String text3, ArrayList<?> list, NativeError errors);
+  /** Creates an organizational unit and writes its attributes. The class name is "organizationalUnit" or "OU". */
+  public native long CreateOU(Properties connection, String className, String name, String parent,
+      ArrayList<?> attributes, NativeError errors);
 
-  public native long CreateObject(Properties connection, String text1, String text2, String text3, NativeError errors);
+  /** Creates an organizational unit, and hands the errors object the attribute values that it asks for. */
+  public native long CreateObject(Properties connection, String className, String name, String parent,
+      NativeError errors);
 
-  public native long SearchAndModifyOU(
-      Properties connection, String text1, String text2, ArrayList<?> list, NativeError errors);
+  /** Writes attributes of the one organizational unit that the filter matches. */
+  public native long SearchAndModifyOU(Properties connection, String container, String filter, ArrayList<?> attributes,
+      NativeError errors);
 
   // ---- File servers: permissions, DFS, folders and shares ----
 

@@ -50,13 +50,17 @@ public class ADHandlerForMgmt {
 
   // ---- Management of contacts, groups, computers and organizational units ----
 
-  public native long ModifyGroup(Properties connection, String text, ArrayList<?> list1, ArrayList<?> list2,
-      Properties properties, NativeError errors);
+  /** Writes attributes of a group. Then it leaves and joins what the options name or, without them, joins the groups. */
+  public native long ModifyGroup(Properties connection, String sid, ArrayList<?> attributes, ArrayList<?> groups,
+      Properties options, NativeError errors);
 
-  public native long ModifyGroupsWithUserDNList(
-      Properties connection, ArrayList<?> list1, ArrayList<?> list2, boolean flag, NativeError errors);
+  /** Adds every member to every group, or removes it. */
+  public native long ModifyGroupsWithUserDNList(Properties connection, ArrayList<?> groupSids, ArrayList<?> memberDns,
+      boolean remove, NativeError errors);
 
-  public native long RestoreDeletedObject(Properties connection, String text1, String text2, NativeError errors);
+  /** Restores a deleted object under the given DN. Returns 0, or the server's LDAP result code. */
+  public native long RestoreDeletedObject(Properties connection, String deletedDn, String restoreDn,
+      NativeError errors);
 
   // ---- File servers: permissions, DFS, folders and shares ----
 
