@@ -6,16 +6,13 @@ import static support.Controller.DC1;
 import static support.Controller.PARTNER;
 
 import com.brimstaff.kol.vekt.common.server.DomainHandler;
-import java.io.IOException;
-import java.nio.file.Files;
-import java.nio.file.Path;
 import java.util.List;
 import java.util.Map;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Machine;
 import support.NativeTest;
-import support.TestDomain;
+import support.ProcessTicket;
 
 /** What the library finds out without a configured domain, as the process. */
 class DiscoveryTest extends NativeTest {
@@ -54,25 +51,19 @@ class DiscoveryTest extends NativeTest {
   }
 
   @Test
-  void theProcessWorksWithItsOwnTicket() throws IOException {
+  void theProcessWorksWithItsOwnTicket() {
     assertNull(handler.GetLocalRootDomainNamingContext());
 
     AdObject ann = ou.userWithPassword("Ann");
-    Path tickets = Path.of(System.getenv("KRB5CCNAME").replace("FILE:", ""));
-    TestDomain.run("/usr/bin/python3", "-c", "import sys; from samba import credentials, param; settings = param.LoadParm();"
-        + "settings.load_default(); own = credentials.Credentials(); own.guess(settings); own.parse_string(sys.argv[1]);"
-        + "own.get_named_ccache(settings, sys.argv[2])", ann.account() + "@EXAMPLE.TEST%" + AdObject.USER_PASSWORD, "FILE:" + tickets);
-    try {
+    try (ProcessTicket process = new ProcessTicket(ann)) {
       assertEquals(DC1.baseDn, handler.GetLocalRootDomainNamingContext());
 
       Machine.local().set("settings", "userName", ann.account());
-      assertEquals(0, handler.CheckAdminPrivilegeGC(connection().without("IS_AUTHENTICATION_REQUIRED"), null, errors));
+      assertEquals(0, handler.CheckAdminPrivilegeGC(process.connection(), null, errors));
       Machine.local().set("settings", "userName", "SYSTEM", "computerName", "DC1");
-      assertEquals(0, handler.CheckAdminPrivilegeGC(connection().without("IS_AUTHENTICATION_REQUIRED"), null, errors));
+      assertEquals(0, handler.CheckAdminPrivilegeGC(process.connection(), null, errors));
       log.assertContains("userDN is CN=DC1,OU=Domain Controllers,");
       errors.assertNone();
-    } finally {
-      Files.delete(tickets);
     }
   }
 }
