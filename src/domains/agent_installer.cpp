@@ -24,6 +24,9 @@ Status RefuseMissingInput() {
   return hresult::kInvalidArgument;
 }
 
+/// Either character would end the program's path early, and so choose what the service runs as LocalSystem.
+bool BreaksCommandLine(TextView folder) { return folder.contains(u'"') || folder.contains(u'\0'); }
+
 void Trace(const char* line) {
   std::fputs(line, stdout);
   std::fflush(stdout);
@@ -95,6 +98,7 @@ Status AgentInstaller::InstallKolAgent(const Argument& machine, const Argument& 
   Log(kCourse, "InstallKolAgent:  System Folder: %ws", systemFolder);
   Log(kCourse, "InstallKolAgent:  UserName : %ws", user);
   if (!machine || !systemFolder || !source || !destination) return RefuseMissingInput();
+  if (BreaksCommandLine(*systemFolder)) return hresult::kInvalidArgument;
 
   AgentService service(*machine);
   if (Status opened = service.Open(user, password); !opened.ok()) return opened;

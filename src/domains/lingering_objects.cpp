@@ -110,6 +110,8 @@ bool ReadEvents(const Session& session, const LingeringObjectDetails& details, c
   if (!account) return Failed(session, controller, kOk, u"tirn.reports.replication.native.error.no_creds");
 
   Log(kDetail, "evtLog bindingDC %ws", controller);
+  // To Windows an empty name is this machine, whose log must not pass for a controller's.
+  if (controller.empty()) return Failed(session, controller, win32::kInvalidParameter, kBindingKey);
   Result<event_log::Reader> reader = event_log::Reader::Connect(controller, *account);
   if (!reader) return Failed(session, controller, reader.error(), kBindingKey);
   const Status queried = reader->Query(channel, query);

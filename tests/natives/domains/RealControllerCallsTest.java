@@ -55,16 +55,19 @@ class RealControllerCallsTest extends NativeTest {
 
   @Test
   void neverReadsTheLocalEventLogInPlaceOfAControllers() {
-    Machine.local().set("channels/System", "*", "local");
-    NativeLingeringObjectDetails details = new NativeLingeringObjectDetails();
-    details.setBindingDC(Hosts.UNKNOWN);
-    details.setEvtPath("System");
-    details.setEvtQueryAll("*");
+    for (String controller : list(Hosts.UNKNOWN, "")) {
+      reset();
+      Machine.local().set("channels/System", "*", "local");
+      NativeLingeringObjectDetails details = new NativeLingeringObjectDetails();
+      details.setBindingDC(controller);
+      details.setEvtPath("System");
+      details.setEvtQueryAll("*");
 
-    handler.GetLingeringObjects(connection(), details, errors);
+      handler.GetLingeringObjects(connection(), details, errors);
 
-    assertEquals(BINDING_KEY, errors.only().key);
-    assertTrue(details.isError());
-    assertEquals(list(), details.getEvents());
+      assertEquals(BINDING_KEY, errors.only().key);
+      assertTrue(details.isError());
+      assertEquals(list(), details.getEvents());
+    }
   }
 }

@@ -164,6 +164,8 @@ class ServicesTest extends NativeTest {
     pc.heal().fail("services.delete", 5);
     assertEquals(5, uninstall());
     assertEquals(0x80070057, handler.InstallAgent(null, null, null, "C:\\Agent", FOLDER, "C:\\Windows", errors));
+    assertEquals(0x80070057,
+        handler.InstallAgent("pc1", null, null, "C:\\Agent", pc.unc("C$", "Windows", AGENT), "cmd\" /c \"", errors));
     assertEquals(0x80070057, handler.UninstallAgent("pc1", ADMIN, null, FOLDER));
 
     assertEquals("old", pc.text(PROGRAM));
