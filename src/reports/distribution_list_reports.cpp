@@ -1,6 +1,7 @@
 #include "base/filter.h"
 #include "core/row_loop.h"
 #include "groups/group_type.h"
+#include "groups/group_walk.h"
 #include "reports/exchange_reports.h"
 #include "reports/mail_conditions.h"
 
@@ -43,7 +44,7 @@ std::optional<DistributionGroups> FindDistributionGroups(const Session& session)
 
   DistributionGroups groups = GetMailEnabledGroup(*domain);
   Log(kDetail, "No of group is %d ,and The Distribution Groups are\n", groups.dns.size());
-  for (size_t index = 0; index < groups.dns.size(); ++index) Log(kDetail, "%d.%ws\n", index + 1, groups.dns[index]);
+  LogNumbered(kDetail, groups.dns);
   return groups;
 }
 

@@ -5,12 +5,10 @@
 
 #include "core/binds.h"
 #include "core/query_values.h"
+#include "reports/account_times.h"
 
 namespace vekt {
 namespace {
-
-/// The directory stores an interval as a negative count of ticks, and this for one that never ends.
-constexpr int64_t kForever = INT64_MIN;
 
 enum class Form { Plain, Report };
 
@@ -55,6 +53,7 @@ int64_t AgeInDays(TextView name, int64_t stored, Form form) {
   return stored == kForever && name == u"maxPwdAge" ? 0 : magnitude / FileTime::kTicksPerDay;
 }
 
+/// The directory stores an interval as a negative count of ticks, or as kForever.
 int64_t ShownValue(const Setting& setting, int64_t stored, Form form) {
   if (setting.unit == Unit::Days) return AgeInDays(setting.name, stored, form);
   if (setting.unit == Unit::Ticks) return stored == kForever ? 0 : -stored;

@@ -15,6 +15,7 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
+import support.Hosts;
 import support.NativeTest;
 import support.StrictFront;
 
@@ -98,6 +99,16 @@ class PolicyReportsTest extends NativeTest {
     }
     errors.assertNone();
     log.assertContains("error code -2147016651", "Failed in execute search", "error code: 80072035");
+  }
+
+  @Test
+  void withoutAControllerTheResultsAreEmptyButNotNull() {
+    Properties unreachable = connection().controllers(Hosts.REFUSING);
+    assertEquals(Map.of(), handler.GetPasswordPolicy(unreachable, errors));
+    assertEquals(Map.of(), handler.GetAccountLockOutPolicyReport(unreachable, errors));
+    assertEquals(List.of(), handler.GetPasswordSettingObjects(unreachable, errors));
+    assertEquals(List.of(), handler.GetOUs(unreachable, errors));
+    assertEquals(List.of(), handler.GetMailBoxRights(unreachable, null, errors));
   }
 
   private void assertForms(Properties plain, Properties report, Object... pairs) {

@@ -1,11 +1,8 @@
 package natives.reports;
 
-import static org.junit.jupiter.api.Assertions.assertEquals;
 import static support.Values.list;
-import static support.Values.sorted;
 
 import java.util.ArrayList;
-import java.util.List;
 import java.util.Properties;
 import support.NativeTest;
 import support.RecordedErrors;
@@ -30,7 +27,7 @@ abstract class ReportCases extends NativeTest {
   /** Checks the call just made, and prepares for the next. */
   void assertListed(String... names) {
     errors.assertNone();
-    assertEquals(sorted(List.of(names)), sorted(listener.column("name")));
+    listener.assertColumn("name", (Object[]) names);
     reset();
   }
 }
