@@ -32,4 +32,9 @@ Result<Impersonation> Impersonate(const Session& session) {
   return Impersonate(details.userName, details.userDomainName, details.credentials.password);
 }
 
+Result<Impersonation> LogOutcome(Result<Impersonation> logon, LogChannel channel, LogLevel level) {
+  LogTo(channel, level, logon ? PlainFormat("Sucessfully impersonates") : PlainFormat("Impersonates failed"));
+  return logon;
+}
+
 }  // namespace vekt

@@ -26,4 +26,8 @@ class Impersonation {
 /// As the session's account.
 [[nodiscard]] Result<Impersonation> Impersonate(const Session& session);
 
+/// Logs whether the logon succeeded, and passes it on.
+[[nodiscard]] Result<Impersonation> LogOutcome(Result<Impersonation> logon, LogChannel channel,
+                                               LogLevel level = kCourse);
+
 }  // namespace vekt

@@ -12,9 +12,7 @@ namespace vekt {
 
 /// The same, with a line that tells the outcome.
 [[nodiscard]] inline Result<Impersonation> ImpersonateInDomainLogged(const Session& session) {
-  Result<Impersonation> impersonation = ImpersonateInDomain(session);
-  Log(kCourse, impersonation ? PlainFormat("Sucessfully impersonates") : PlainFormat("Impersonates failed"));
-  return impersonation;
+  return LogOutcome(ImpersonateInDomain(session), LogChannel::General);
 }
 
 }  // namespace vekt

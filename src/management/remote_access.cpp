@@ -14,8 +14,7 @@ constexpr TextView kTerminalKey = u"tirn.user_mgmt.native.warning.setting_termin
 /// Runs `work` as the session's account, with the controller's computer name, and gives its outcome or the logon's.
 Status OnController(const Session& session, FunctionRef<Status(const Text& computer)> work) {
   const Text computer = TerminalServerName(session, LogChannel::Management, kCourse);
-  const Result<Impersonation> impersonation = Impersonate(session);
-  MgmtLog(kCourse, impersonation ? PlainFormat("Sucessfully impersonates") : PlainFormat("Impersonates failed"));
+  const Result<Impersonation> impersonation = LogOutcome(Impersonate(session), LogChannel::Management);
   return impersonation ? work(computer) : impersonation.error();
 }
 

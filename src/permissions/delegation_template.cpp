@@ -4,13 +4,12 @@
 #include <numeric>
 
 #include "core/java/log.h"
+#include "permissions/new_ace.h"
 
 namespace vekt {
 namespace {
 
 using Operation = TemplateRow::Operation;
-
-constexpr Code kUnreadableGuid = 0x800401F3;
 
 struct Kind {
   AceType type;
@@ -27,26 +26,6 @@ constexpr Kind kKinds[] = {{AceType::Deny, "Filling Access Denied ACEs"},
 size_t KindsBefore(AceType type) {
   const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
   return kind == std::end(kKinds) ? 0 : static_cast<size_t>(kind - kKinds);
-}
-
-/// Zero when there is none. The braces are required: a row without them could never match its own entry again.
-std::optional<Guid> ReadGuid(const std::optional<Text>& text) {
-  if (!text) return Guid();
-  return text->starts_with(u'{') ? Guid::Parse(*text) : std::nullopt;
-}
-
-Result<Ace> NewAce(const AceTemplate& wanted, AceType type, const std::optional<Sid>& trustee) {
-  if (!trustee) return Fail(hresult::FromWin32(win32::kInvalidSid));
-  Ace ace{.type = type, .flags = wanted.flags, .mask = wanted.mask, .trustee = *trustee};
-  if (!ace.IsObjectAce()) return ace;
-
-  const std::optional<Guid> permission = ReadGuid(wanted.permissionGuid);
-  const std::optional<Guid> applies = ReadGuid(wanted.appliesGuid);
-  if (!permission || !applies) return Fail(kUnreadableGuid);
-  // An entry that names neither carries two zero GUIDs.
-  if (!permission->IsZero() || applies->IsZero()) ace.objectType = permission;
-  if (!applies->IsZero() || permission->IsZero()) ace.inheritedObjectType = applies;
-  return ace;
 }
 
 void LogGuids(const AceTemplate& entry) {
@@ -131,7 +110,7 @@ class TemplateMerger {
         continue;
       }
       LogNewEntry(entry);
-      const Status status = SetRights(entry, type);
+      const Status status = SetRights(entry);
       if (!status.ok()) DelegLog(kCourse, "Could not create the ACE : %x ", status);
       merged_.results.push_back({index, status.ok() ? RowCode::Done : RowCode::NotCreated});
       std::erase(open_, index);
@@ -147,9 +126,9 @@ class TemplateMerger {
     LogGuids(entry);
   }
 
-  Status SetRights(const AceTemplate& entry, AceType type) {
+  Status SetRights(const AceTemplate& entry) {
     const LogScope logged(kCourse, "Setting Rights starts", "Set Rights Finished", LogChannel::Delegation);
-    Result<Ace> ace = NewAce(entry, type, trustee_);
+    Result<Ace> ace = NewAce(entry, trustee_);
     if (!ace) return ace.error();
     if (size_ + ace->ByteSize() > kMaxAclSize) return hresult::FromWin32(win32::kInvalidAcl);
 

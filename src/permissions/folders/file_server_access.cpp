@@ -9,9 +9,7 @@ namespace vekt {
 Result<Impersonation> ImpersonateInFlatDomain(const Session& session, std::optional<LogLevel> outcomeLevel) {
   const ServerDetails& details = session.details();
   Result<Impersonation> logon = Impersonate(details.userName, details.domainFlatName, details.credentials.password);
-  if (outcomeLevel) {
-    Log(*outcomeLevel, logon ? PlainFormat("Sucessfully impersonates") : PlainFormat("Impersonates failed"));
-  }
+  if (outcomeLevel) return LogOutcome(std::move(logon), LogChannel::General, *outcomeLevel);
   return logon;
 }
 

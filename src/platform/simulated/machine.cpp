@@ -11,6 +11,11 @@ namespace {
 
 constexpr TextView kLocalHost = u"localhost";
 
+bool IsFirstAttempt(const std::string& journal, const Text& operation) {
+  return std::ranges::count_if(ReadLines(journal),
+                               [&](const Text& line) { return line.starts_with(operation + u'\t'); }) == 1;
+}
+
 std::string MachinesFolder() {
   const char* folder = std::getenv("VEKT_MACHINES");
   // Nothing can be found or made below /dev/null.
@@ -57,8 +62,9 @@ Status Machine::Attempt(std::string_view operation, TextView subject) const {
 
   for (const Text& line : ReadLines(PathOf("failures"))) {
     Texts fields = Split(line, u'\t');
-    fields.resize(3);
+    fields.resize(4);
     if (fields[0] != name && fields[0] != u"*") continue;
+    if (fields[3] == u"once" && !IsFirstAttempt(PathOf("journal"), name)) continue;
     if (fields[2].empty() || EqualsIgnoreCase(Unescape(fields[2]), subject)) {
       return static_cast<Code>(LeadingInt64(fields[1]));
     }

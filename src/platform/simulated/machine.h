@@ -2,7 +2,7 @@
 // the process runs on. Each facility keeps its own files there. Two belong to all, with tab-separated fields:
 //
 //   failures   operation, code, subject: the operation fails with that code. "*" is every operation, and an empty
-//              subject is every subject.
+//              subject is every subject. A fourth field "once" limits it to the operation's first line in the journal.
 //   journal    operation, identity, subject: one line for everything that was attempted.
 #pragma once
 

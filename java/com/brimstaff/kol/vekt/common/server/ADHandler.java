@@ -144,75 +144,104 @@ public class ADHandler {
   // ---- Group membership and group reports ----
 
   /** Reports a group's members with their nesting path; {@code domains} holds the logons for other domains. */
-  public native void GetAdvGrpMembers(Properties connection, String group, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
+  public native void GetAdvGrpMembers(Properties connection, String group, ArrayList<?> attributes,
+      ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener,
+      NativeError errors);
 
   /** The same on a named controller; with {@code otherDomainRows}, members from elsewhere are only named. */
-  public native void GetAdvGrpMembersByDC(Properties connection, String group, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
+  public native void GetAdvGrpMembersByDC(Properties connection, String group, String controller,
+      boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains,
+      boolean directOnly, NativeListener listener, NativeError errors);
 
   /** Reports the objects with these SIDs, and the members of those that are groups. */
-  public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> sids, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener, NativeError errors);
+  public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> sids, String controller,
+      boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains,
+      boolean directOnly, NativeListener listener, NativeError errors);
 
   /** Reports each user's own groups, well-known ones aside, and their other members. */
-  public native void GetUserMemberOfAssociation(Properties connection, ArrayList<?> users, ArrayList<?> attributes, ArrayList<?> classes, NativeListener listener, NativeError errors);
+  public native void GetUserMemberOfAssociation(Properties connection, ArrayList<?> users, ArrayList<?> attributes,
+      ArrayList<?> classes, NativeListener listener, NativeError errors);
 
   /** Reports every group under the container; without {@code allMembers}, a large one with its first members only. */
-  public native void GetAllGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
+  public native void GetAllGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers,
+      NativeListener listener, NativeError errors);
 
   /** Reports the groups that have a manager. */
-  public native void GetManagedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+  public native void GetManagedGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Reports the groups that have no manager. */
-  public native void GetUnManagedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+  public native void GetUnManagedGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Reports the groups that a filter on their creation time selects. */
-  public native void GetRecentlyCreatedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String filter, NativeError errors);
+  public native void GetRecentlyCreatedGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
   /** Reports the groups that a filter on their last change selects. */
-  public native void GetRecentlyModifiedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String filter, NativeError errors);
+  public native void GetRecentlyModifiedGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String filter, NativeError errors);
 
   /** Reports the deleted objects that the filter selects; one that was no group gives an empty row. */
-  public native void GetRecentlyDeletedGroups(Properties connection, String filter, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+  public native void GetRecentlyDeletedGroups(
+      Properties connection, String filter, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Returns every group of the domain, sorted by name. */
   public native ArrayList<?> GetGroups(Properties connection, ArrayList<?> attributes, NativeError errors);
 
   /** Returns the groups with the most members, the biggest first; the attributes must include member. */
-  public native ArrayList<?> GetTopBigGroups(Properties connection, String container, int count, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+  public native ArrayList<?> GetTopBigGroups(Properties connection, String container, int count,
+      ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Reports the groups without members of any kind; the attributes must include distinguishedName. */
-  public native void GetEmptyGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
+  public native void GetEmptyGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Reports the security groups; the attributes must include groupType. */
-  public native void GetSecurityGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
+  public native void GetSecurityGroups(Properties connection, String container, ArrayList<?> attributes,
+      boolean allMembers, NativeListener listener, NativeError errors);
 
   /** Reports the distribution groups; the attributes must include groupType. */
-  public native void GetDistributionGroups(Properties connection, String container, ArrayList<?> attributes, boolean allMembers, NativeListener listener, NativeError errors);
+  public native void GetDistributionGroups(Properties connection, String container, ArrayList<?> attributes,
+      boolean allMembers, NativeListener listener, NativeError errors);
 
   /** Reports the groups of a type ("Security", else distribution) and scope ("Universal", "Global", else local). */
-  public native void GetScopeBasedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String type, String scope, NativeError errors);
+  public native void GetScopeBasedGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String type, String scope, NativeError errors);
 
   /** Reports the groups that an object belongs to, its primary group included. */
-  public native void GetNestedGroups(Properties connection, String container, ArrayList<?> attributes, NativeListener listener, String object, NativeError errors, boolean directOnly);
+  public native void GetNestedGroups(Properties connection, String container, ArrayList<?> attributes,
+      NativeListener listener, String object, NativeError errors, boolean directOnly);
 
   /** Reports the objects that a dynamic distribution list's filter finds. */
-  public native void GetQueryDLMembers(Properties connection, String list, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
+  public native void GetQueryDLMembers(Properties connection, String list, ArrayList<?> attributes,
+      ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
 
   /** The same on a named controller; with {@code otherDomainRows}, members from elsewhere are only named. */
-  public native void GetQueryDLMembersByDC(Properties connection, String list, String controller, boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
+  public native void GetQueryDLMembersByDC(Properties connection, String list, String controller,
+      boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, boolean directOnly,
+      NativeListener listener, NativeError errors);
 
   /** Reports the nested members of each group, with their PARENT_DN and HIERARCHY. */
-  public native void GetBulkMigNestedMembers(Properties connection, ArrayList<?> groups, ArrayList<?> attributes, ArrayList<?> classes, NativeListener listener, NativeError errors);
+  public native void GetBulkMigNestedMembers(Properties connection, ArrayList<?> groups, ArrayList<?> attributes,
+      ArrayList<?> classes, NativeListener listener, NativeError errors);
 
   // ---- Management of users ----
 
   /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyUser. */
-  public native long SearchAndModifyUserCSV(Properties connection, String container, String filter, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, NativeError errors, Properties options);
+  public native long SearchAndModifyUserCSV(Properties connection, String container, String filter, String password,
+      ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
+      NativeError errors, Properties options);
 
   /** Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0. */
-  public native long SearchAndModifyUser(Properties connection, String container, String filter, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, NativeError errors, boolean clearGroups, boolean skipDialIn);
+  public native long SearchAndModifyUser(Properties connection, String container, String filter, String password,
+      ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
+      NativeError errors, boolean clearGroups, boolean skipDialIn);
 
   /** Creates a user. One whose password is refused is deleted again. The mailbox request has no effect. */
-  public native long AddUser(Properties connection, String container, String name, String logonName, String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups, ArrayList<?> displayName, Object mailbox, String dialIn, String principalName, NativeError errors);
+  public native long AddUser(Properties connection, String container, String name, String logonName, String password,
+      ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
+      ArrayList<?> displayName, Object mailbox, String dialIn, String principalName, NativeError errors);
 
   /** The account's WinNT flags; 0 after any failure. */
   public native long GetUserFlags(Properties connection, String accountName, NativeError errors);
@@ -227,10 +256,12 @@ public class ADHandler {
   public native void SetDialInProps(Properties connection, String userName, String value, NativeError errors);
 
   /** Writes terminal-services settings up to the first that fails. With a SID, dial-in is written again first. */
-  public native void SetTerminalServiceProps(Properties connection, String userName, ArrayList<?> settings, String sid, NativeError errors);
+  public native void SetTerminalServiceProps(
+      Properties connection, String userName, ArrayList<?> settings, String sid, NativeError errors);
 
   /** Writes that many bytes of the photo into the attribute. The length 0 clears it. */
-  public native void SetUserPhoto(Properties connection, String sid, byte[] photo, int length, String attribute, NativeError errors);
+  public native void SetUserPhoto(
+      Properties connection, String sid, byte[] photo, int length, String attribute, NativeError errors);
 
   /** Copies the objectGUID of the one match into ms-DS-ConsistencyGUID and returns it; null after any failure. */
   public native String SetConsistencyGuid(Properties connection, String container, String filter, NativeError errors);
@@ -242,7 +273,8 @@ public class ADHandler {
   public native void DeleteMailBox2003(Properties connection, String sid, NativeError errors);
 
   /** Adds the source account's SID to the target account's SID history. Each domain has its own connection. */
-  public native void MigrateSIDHistory(Properties source, String sourceController, Properties target, String sourceAccount, String targetAccount, NativeError errors);
+  public native void MigrateSIDHistory(Properties source, String sourceController, Properties target,
+      String sourceAccount, String targetAccount, NativeError errors);
 
   // ---- Domains, global catalogs and trusts ----
 
@@ -471,7 +503,8 @@ public class ADHandler {
   // ---- Permission reports of folders and shares ----
 
   /** Sends a row for each entry of each disk share and its folder; the same row object each time. */
-  public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String server, ArrayList<String> criteria, Properties showOnly, Properties exclude);
+  public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String server,
+      ArrayList<String> criteria, Properties showOnly, Properties exclude);
 
   /** The properties of each disk share of a server, under "shares". */
   public native Properties GetSharesForServer(Properties connection, NativeError errors, String server);
@@ -480,16 +513,20 @@ public class ADHandler {
   public native ArrayList<?> GetAllSubnets(Properties connection, NativeError errors);
 
   /** Sends the selected, merged entries of a folder and of {@code depth} levels below it; -1 is all. */
-  public native void GetFilesAndFolderPermissions(Properties connection, String folder, String parentFolder, int depth, NativeListener listener, Properties showOnly, Properties exclude, ArrayList<String> criteria, NativeError errors);
+  public native void GetFilesAndFolderPermissions(Properties connection, String folder, String parentFolder, int depth,
+      NativeListener listener, Properties showOnly, Properties exclude, ArrayList<String> criteria, NativeError errors);
 
   /** Sends the merged entries of a share. */
-  public native void GetSharePermissionsForFolders(Properties connection, String share, NativeListener listener, ArrayList<String> criteria, NativeError errors);
+  public native void GetSharePermissionsForFolders(
+      Properties connection, String share, NativeListener listener, ArrayList<String> criteria, NativeError errors);
 
   /** Sends all merged entries of a folder and of {@code depth} levels below it; -1 is all. */
-  public native void GetNTFSPermissionsForFolders(Properties connection, String folder, int depth, NativeListener listener, NativeError errors);
+  public native void GetNTFSPermissionsForFolders(
+      Properties connection, String folder, int depth, NativeListener listener, NativeError errors);
 
   /** Sends each explicit entry of a folder and of every file and folder below it. */
-  public native void GetPermissionsDetails(Properties connection, String path, NativeListener listener, NativeError errors);
+  public native void GetPermissionsDetails(
+      Properties connection, String path, NativeListener listener, NativeError errors);
 
   /** The name, domain and kind of a SID; an empty server is the domain controller. */
   public native Properties LookupSID(Properties connection, String sid, String server, NativeError errors);
@@ -507,19 +544,24 @@ public class ADHandler {
   public native ArrayList<?> GetSharePermissions(Properties connection, String share, NativeError errors);
 
   /** Sends the entries of the folders that are protected against inheritance. */
-  public native void GetNonInheritableFiles(Properties connection, String root, Object unused, boolean includesShare, NativeListener listener, NativeError errors);
+  public native void GetNonInheritableFiles(Properties connection, String root, Object unused, boolean includesShare,
+      NativeListener listener, NativeError errors);
 
   /** Sends the entries of the subfolders on which a trustee, its groups or Everyone has full control. */
-  public native void GetFilesOverFullControl(Properties connection, String root, String trusteeDn, Object unused, NativeListener listener, NativeError errors);
+  public native void GetFilesOverFullControl(
+      Properties connection, String root, String trusteeDn, Object unused, NativeListener listener, NativeError errors);
 
   /** Sends the entries of the folders on which a SID has exactly this mask, or with 0 any; depth 1 is the root. */
-  public native void GetFilesOverAnyControl(Properties connection, String root, String trusteeDn, ArrayList<String> trusteeSids, Object unused, String permission, int depth, boolean includesShare, Properties options, NativeListener listener, NativeError errors);
+  public native void GetFilesOverAnyControl(Properties connection, String root, String trusteeDn,
+      ArrayList<String> trusteeSids, Object unused, String permission, int depth, boolean includesShare,
+      Properties options, NativeListener listener, NativeError errors);
 
   /** A row for every folder below a path. */
   public native ArrayList<?> GetFilesForShare(Properties connection, NativeError errors, String root);
 
   /** From each SID to the SIDs of its groups, nested and primary ones too. */
-  public native Properties GetMemberOfForTrustee(Properties connection, ArrayList<String> trusteeSids, NativeError errors);
+  public native Properties GetMemberOfForTrustee(
+      Properties connection, ArrayList<String> trusteeSids, NativeError errors);
 
   // ---- User reports ----
 
@@ -1088,43 +1130,57 @@ public class ADHandler {
 
   // ---- File servers: permissions, DFS, folders and shares ----
 
-  public native void GetSubDirectoryList(
-      Properties connection, String text1, String text2, String text3, String text4, String text5, NativeError errors);
+  /** Appends a row for each file and folder in a folder: in UTF-8, or with a sixth field in UTF-16LE. */
+  public native void GetSubDirectoryList(Properties connection, String firstField, String folder, String resultPath,
+      String sixthField, String separator, NativeError errors);
 
-  public native void GetShares(
-      Properties connection, String text1, String text2, String text3, String text4, String text5, NativeError errors);
+  /** Appends a row for each disk share of a server: in UTF-8, or with a sixth field in UTF-16LE. */
+  public native void GetShares(Properties connection, String firstField, String server, String resultPath,
+      String sixthField, String separator, NativeError errors);
 
-  public native void ModifyPermissions(Properties connection, String text1, ArrayList<?> list, Properties properties1,
-      Properties properties2, int number, String text2, Object object1, NativeListener listener, NativeError errors,
-      Object object2, String text3);
+  /** Applies each trustee's template to a folder or share, down to a depth; -1 is the whole tree. */
+  public native void ModifyPermissions(Properties connection, String firstField, ArrayList<?> permissions,
+      Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
+      NativeError errors, Object utf16, String separator);
 
-  public native void ModifyDFSPermissions(Properties connection, String text1, ArrayList<?> list,
-      Properties properties1, Properties properties2, int number, String text2, Object object1, NativeListener listener,
-      NativeError errors, Object object2, String text3);
+  /** As {@link #ModifyPermissions}, without a second try when the local path fails. */
+  public native void ModifyDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
+      Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
+      NativeError errors, Object utf16, String separator);
 
-  public native void SetFolderPermissions(Properties connection, ArrayList<?> list, Properties properties1, int number,
-      Properties properties2, NativeError errors, NativeListener listener);
+  /** As {@link #ModifyDFSPermissions}, without a result file or the option ApplyInherit. */
+  public native void SetFolderPermissions(Properties connection, ArrayList<?> permissions, Properties folder, int depth,
+      Properties options, NativeError errors, NativeListener listener);
 
-  public native ArrayList<?> ListDFSNamespaces(Properties connection, NativeError errors, String text);
+  /** A row for each DFS root of the domain that can be read. */
+  public native ArrayList<?> ListDFSNamespaces(Properties connection, NativeError errors, String domain);
 
-  public native Properties getServerNameOfDFSPath(Properties connection, NativeError errors, String text);
+  /** The server of a DFS link's first target, under "shareName". */
+  public native Properties getServerNameOfDFSPath(Properties connection, NativeError errors, String path);
 
-  public native void RemoveDFSPermissions(Properties connection, String text1, ArrayList<?> list, Properties properties,
-      Object object1, int number, String text2, Object object2, NativeListener listener, NativeError errors,
-      Object object3, String text3);
+  /** Deletes each trustee's entries that have exactly a row's mask and type. */
+  public native void RemoveDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
+      Properties folder, Object unusedOptions, int unusedDepth, String resultPath, Object unused,
+      NativeListener listener, NativeError errors, Object utf16, String separator);
 
-  public native int CreateFolder(Properties connection, String text, NativeError errors);
+  /** Makes a folder in an existing one. Returns 1 when it did. */
+  public native int CreateFolder(Properties connection, String path, NativeError errors);
 
-  public native void ShareFolder(
-      Properties connection, String text1, String text2, String text3, ArrayList<?> list, NativeError errors);
+  /** Shares a folder of the server, with just these permissions. */
+  public native void ShareFolder(Properties connection, String server, String share, String localPath,
+      ArrayList<?> permissions, NativeError errors);
 
-  public native Properties GetShareFolderInfo(Properties connection, String text1, String text2, NativeError errors);
+  /** The share's "name" and "localPath"; empty after a failure. */
+  public native Properties GetShareFolderInfo(Properties connection, String server, String share, NativeError errors);
 
-  public native int IsFolderExists(Properties connection, String text, NativeError errors);
+  /** Returns 1 when the path exists. */
+  public native int IsFolderExists(Properties connection, String path, NativeError errors);
 
-  public native void SetMailBoxPermission(Properties connection, ArrayList<?> list, String text, NativeError errors);
+  /** Replaces the mailbox's descriptor by one with just these entries, the last row's first. */
+  public native void SetMailBoxPermission(Properties connection, ArrayList<?> aceRows, String dn, NativeError errors);
 
-  public native void SetMailBoxRights(Properties connection, Object object1, Object object2, NativeError errors);
+  /** Checks the connection and changes nothing. */
+  public native void SetMailBoxRights(Properties connection, Object unused1, Object unused2, NativeError errors);
 
   // ---- Creation, deletion, settings and permissions of Group Policy objects ----
 

@@ -13,16 +13,21 @@ public class ADHandlerForMgmt {
   // ---- Management of users ----
 
   /** Changes the user with this SID or, without one, this GUID, and sends it back as a row. */
-  public native long ModifyUser(Properties connection, String sid, String guid, String winNTName, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> winNT, ArrayList<?> names, NativeListener listener, NativeError errors);
+  public native long ModifyUser(Properties connection, String sid, String guid, String winNTName,
+      ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> winNT, ArrayList<?> names, NativeListener listener,
+      NativeError errors);
 
   /** Sends the user as a row, and reports one that cannot be opened. */
-  public native long UpdateUserProperties(Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
+  public native long UpdateUserProperties(
+      Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   /** Sends each user as a row, passing over those that cannot be opened. */
-  public native void UpdateUsers(Properties connection, ArrayList<?> sids, ArrayList<?> names, NativeListener listener, NativeError errors);
+  public native void UpdateUsers(
+      Properties connection, ArrayList<?> sids, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   /** Sends the user as a row, if it can be opened. */
-  public native void UpdateUser(Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
+  public native void UpdateUser(
+      Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   /** Resets a user's password, over a sealed or TLS connection only. */
   public native long SetPassword(Properties connection, String sid, String password, NativeError errors);
@@ -31,7 +36,8 @@ public class ADHandlerForMgmt {
   public native long MoveObject(Properties connection, String dn, String target, NativeError errors);
 
   /** Renames an object and sends it back as a row. The type is "OU" for an organizational unit. */
-  public native long ModifyUserFullName(Properties connection, String dn, String newName, ArrayList<?> names, NativeListener listener, String type, NativeError errors);
+  public native long ModifyUserFullName(Properties connection, String dn, String newName, ArrayList<?> names,
+      NativeListener listener, String type, NativeError errors);
 
   /** Deletes an object with everything below it. */
   public native long DeleteUser(Properties connection, String dn, NativeError errors);
@@ -46,7 +52,8 @@ public class ADHandlerForMgmt {
   public native int CheckPasswordNeverExpires(Properties connection, String sid, NativeError errors);
 
   /** Writes the first 21 bytes, one bit for each hour of the week, and sends the user back as a row. */
-  public native void SetLogonHours(Properties connection, String sid, byte[] hours, ArrayList<?> names, NativeListener listener, NativeError errors);
+  public native void SetLogonHours(
+      Properties connection, String sid, byte[] hours, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   // ---- Management of contacts, groups, computers and organizational units ----
 
@@ -64,22 +71,30 @@ public class ADHandlerForMgmt {
 
   // ---- File servers: permissions, DFS, folders and shares ----
 
-  public native int AddACEs(Properties connection, ArrayList<?> list, String text, NativeError errors);
+  /** Puts each row's entry in front of the folder's DACL. Returns 1 on success. */
+  public native int AddACEs(Properties connection, ArrayList<?> aceRows, String path, NativeError errors);
 
+  /** Makes a folder whose DACL is the rows' entries, or that inherits when there are none. Returns 1 when it did. */
   public native int CreateFolderAll(
-      Properties connection, String text, ArrayList<?> list, int number, NativeError errors);
+      Properties connection, String path, ArrayList<?> aceRows, int unused, NativeError errors);
 
-  public native void RemoveFolder(Properties connection, String text, NativeError errors);
+  /** Deletes a folder tree, into the recycle bin where there is one. */
+  public native void RemoveFolder(Properties connection, String path, NativeError errors);
 
+  /** Removes a share and, if that succeeds, its folder tree. */
   public native void RemoveSharedFolder(
-      Properties connection, String text1, String text2, String text3, NativeError errors);
+      Properties connection, String server, String share, String path, NativeError errors);
 
-  public native int MoveFilesOnly(Properties connection, String text1, String text2, NativeError errors);
+  /** Copies a folder's own files and keeps the source. Returns 0 on success, otherwise 1. */
+  public native int MoveFilesOnly(Properties connection, String source, String destination, NativeError errors);
 
-  public native int MoveFolder(Properties connection, String text1, String text2, NativeError errors);
+  /** Copies a folder tree and keeps the source. Returns 1 on success, otherwise 0. */
+  public native int MoveFolder(Properties connection, String source, String destination, NativeError errors);
 
-  public native long ModifyInheritanceFlag(Properties connection, String text, int number, NativeError errors);
+  /** Protects a directory object's DACL (0x1000) or lets it inherit (0). Returns the outcome's code. */
+  public native long ModifyInheritanceFlag(Properties connection, String dn, int flag, NativeError errors);
 
+  /** Protects a folder's DACL (0x80000000) or lets it inherit (0x20000000). Returns 1 on success. */
   public native int SetFolderPermission(
-      Properties connection, Object object, long number, String text, NativeError errors);
+      Properties connection, Object unused, long flags, String path, NativeError errors);
 }
