@@ -53,7 +53,11 @@ public final class DirectoryAce {
   }
 
   public static List<DirectoryAce> daclOf(AdObject object) {
-    ByteBuffer descriptor = ByteBuffer.wrap(object.descriptor(AdObject.DACL)).order(LITTLE_ENDIAN);
+    return daclOf(object.descriptor(AdObject.DACL));
+  }
+
+  public static List<DirectoryAce> daclOf(byte[] selfRelative) {
+    ByteBuffer descriptor = ByteBuffer.wrap(selfRelative).order(LITTLE_ENDIAN);
     int start = descriptor.getInt(DACL_OFFSET_FIELD);
     descriptor.position(start + ACL_HEADER_SIZE);
     List<DirectoryAce> dacl = new ArrayList<>();

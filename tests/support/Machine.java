@@ -271,7 +271,16 @@ public final class Machine {
 
   /** The same for one path, share, key or user only. */
   public Machine fail(String operation, String subject, int code) {
-    String line = operation + "\t" + Integer.toUnsignedString(code) + "\t" + escape(subject, "") + "\n";
+    return addFailure(operation, Integer.toUnsignedString(code), escape(subject, ""));
+  }
+
+  /** Fails only the operation's first attempt since the journal was cleared. */
+  public Machine failOnce(String operation, int code) {
+    return addFailure(operation, Integer.toUnsignedString(code), "", "once");
+  }
+
+  private Machine addFailure(String... fields) {
+    String line = String.join("\t", fields) + "\n";
     io(() -> Files.writeString(home.resolve("failures"), line, CREATE, APPEND));
     return this;
   }

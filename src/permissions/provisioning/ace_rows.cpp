@@ -69,6 +69,7 @@ void PrependAce(Acl& dacl, const AceTemplate& entry, const std::optional<Sid>& t
   MgmtLog(kCourse, "No of ACEs in OLD ACL is : %d", dacl.size());
   if (Result<Ace> ace = SetRights(entry, trustee)) {
     const LogScope adding(kCourse, "Adding Ace Starts", "Adding Ace Finished", LogChannel::Management);
+    for (size_t moved = 1; moved <= dacl.size(); ++moved) MgmtLog(kCourse, "%d.Adding......", moved);
     dacl.insert(dacl.begin(), *std::move(ace));
   }
   MgmtLog(kCourse, "Length of the New ACL is : %d ", AclByteSize(dacl));
