@@ -114,6 +114,8 @@ void FillPrimaryGroupUsers(const Session& session, const ArrayList& list, const 
 void FillPrimaryGroupUsers(const Session& session, const ArrayList& list, const Row& group) {
   const std::optional<Sid> sid = group.GetSid();
   if (!sid) return Log(kCourse, "FillPrimaryGroupUsers Error Occured,GetColumn :%x", hresult::kColumnNotSet);
+  // A catalog's row may be of another domain, and a relative identifier means something only in its own.
+  if (!IsInSessionDomain(session, group.dn)) return;
   FillPrimaryGroupUsers(session, list, *sid, {u"cn", u"objectGUID", u"distinguishedName"});
 }
 

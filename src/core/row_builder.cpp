@@ -42,12 +42,11 @@ class RowBuilder {
     if (column != nullptr) {
       if (column->IsPartial()) LogRange(*column);
       Log(kDetail, lines_.columnFound, name);
-      if (column->IsPartial() && is(u"member") && policy_.allMembers) return PutWholeMembership(name);
       PutValues(name, *column);
     }
 
     if (policy_.primaryGroupInMemberOf && is(u"memberOf")) AddPrimaryGroup(name);
-    if (policy_.primaryMembers && is(u"member")) AddPrimaryMembers(name);
+    if (policy_.primaryMembers && is(u"member") && !HasWholeMembership(name, column)) AddPrimaryMembers(name);
     if (policy_.restrictionGroups && is(u"authOrig")) FillDLPermissionMembers(name, u"dLMemSubmitPerms");
     if (policy_.restrictionGroups && is(u"unauthOrig")) FillDLPermissionMembers(name, u"dLMemRejectPerms");
     if (column != nullptr && is(u"sAMAccountName")) accountName_ = object_.GetText(name);
@@ -56,8 +55,17 @@ class RowBuilder {
     }
   }
 
+  bool NeedsWholeMembership(TextView name, const Attribute& column) const {
+    return column.IsPartial() &&
+           (EqualsIgnoreCase(name, u"memberOf") || (policy_.allMembers && EqualsIgnoreCase(name, u"member")));
+  }
+
+  bool HasWholeMembership(const Text& name, const Attribute* column) const {
+    return column != nullptr && NeedsWholeMembership(name, *column) && row_.ContainsKey(name);
+  }
+
   void PutValues(const Text& name, const Attribute& column) {
-    if (column.IsPartial() && EqualsIgnoreCase(name, u"memberOf")) return PutWholeMembership(name);
+    if (NeedsWholeMembership(name, column)) return PutWholeMembership(name);
 
     const ArrayList list;
     const Texts values = ValuesOf(column);

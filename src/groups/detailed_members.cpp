@@ -135,6 +135,8 @@ class DetailedWalk {
 
     const Text filter = Format("(&(primaryGroupID=%s)(!sAMAccountType=805306370))", ToDecimal(sid->Rid()));
     ForEachRow(domain->Find(filter, {u"distinguishedName"}), listener_, [&](const Row& found) {
+      // A catalog search also finds the accounts of child domains, where the same number is another group's.
+      if (!IsDNInDomain(domain->dn(), found.dn)) return;
       const Result<DirectoryEntry> member = domain->Open(found.dn, rows_.wanted());
       if (!member) return;
       Log(kCourse, "Index found");

@@ -1,7 +1,6 @@
 #include "groups/member_rows.h"
 
 #include "core/primary_group.h"
-#include "core/references.h"
 #include "groups/member_kinds.h"
 
 namespace vekt {
@@ -109,8 +108,7 @@ void MemberRows::AddPrimaryGroup(const Row& member, const Properties& row) const
 
 void MemberRows::AddPrimaryMembers(const Row& member, const Properties& row) const {
   const ArrayList members = row.ListUnder(u"member");
-  // A relative identifier means something only in its own domain.
-  if (!IsGroup(member) || !IsInSessionDomain(session_, member.dn)) return;
+  if (!IsGroup(member)) return;
   const LogScope logged(kDetail, "Filling Primary Group Users.", "Returned from filling Primary Group Users.");
   FillPrimaryGroupUsers(session_, members, member);
 }

@@ -3,6 +3,7 @@
 #include "base/dn.h"
 #include "base/text_set.h"
 #include "core/primary_group.h"
+#include "core/references.h"
 #include "core/values.h"
 
 namespace vekt {
@@ -18,7 +19,7 @@ Result<Texts> ReadMembers(const DirectoryEntry& group) {
 
 /// Accounts name their primary group by its relative identifier alone, which a group of another domain may share.
 std::optional<Sid> SidInSessionDomain(const Session& session, const DirectoryEntry& group) {
-  if (!IsDNInDomain(session.details().defaultNamingContext, group.dn())) return std::nullopt;
+  if (!IsInSessionDomain(session, group.dn())) return std::nullopt;
   return group.attributes().GetSid();
 }
 

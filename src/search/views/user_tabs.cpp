@@ -103,9 +103,8 @@ Tab TerminalServiceTab() {
 
 Tab DialInTab() {
   return {.name = u"DialIn",
-          .keys = {u"msNPCallingStationID", u"msRADIUSCallbackNumber", u"msNPAllowDialin", u"msRADIUSServiceType"},
-          .aliases = {{u"msRADIUS-FramedInterfaceId", u"msRADIUS-FramedInterfaceId"},
-                      {u"msRADIUS-FramedIpv6Prefix", u"msRADIUS-FramedIpv6Prefix"}},
+          .keys = {u"msNPCallingStationID", u"msRADIUSCallbackNumber", u"msNPAllowDialin", u"msRADIUSServiceType",
+                   u"msRADIUS-FramedInterfaceId", u"msRADIUS-FramedIpv6Prefix"},
           .fill = FillDialInTab,
           .needs = {kFramedAddress, kFramedRoutes},
           .startWithPath = "Getting Dial In Properties for the User Object : %ws",

@@ -102,6 +102,11 @@ class GroupReportsTest extends NativeTest {
       rows.removeIf(row -> !value(row, "cn").equals("Big"));
       assertEquals(2, rows.size());
       rows.forEach(row -> assertHolds(names(row, "member"), "Ann", "C1", "C2", "C3", "C4", "Pat"));
+
+      reset();
+      front.fail(1, request -> request.dn().startsWith("<SID="), 51);
+      handler.GetSecurityGroups(front.connection(), sharedOu.child("Big").dn(), ATTRIBUTES, true, listener, errors);
+      assertHolds(names(listener.onlyRow(), "member"), "Pat");
     }
   }
 

@@ -14,6 +14,7 @@ import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Hosts;
 import support.NativeTest;
+import support.TestDomain;
 
 /** A session on the partner forest that names DC1 as its controller meets example.test as another domain. */
 class OtherDomainMembersTest extends NativeTest {
@@ -106,8 +107,22 @@ class OtherDomainMembersTest extends NativeTest {
     report(PARTNER.connection(), team, false, domains);
     assertEquals(List.of(), listener.onlyRow().get("member"));
 
-    report(PARTNER.connection().with("GC_LIST", list(DC1.host)), team, false, domains);
+    Properties withCatalog = PARTNER.connection().with("GC_LIST", list(DC1.host));
+    // By its name, this account belongs to a child domain.
+    AdObject child = DC1.root().child("DC", unique("child"));
+    TestDomain.ldbmodify("dn: " + child.dn() + "\nchangetype: add\nobjectClass: domainDNS\n");
+    AdObject namesake = child.user("Namesake").setPrimaryGroup(guests);
+    try {
+      report(withCatalog, team, false, domains);
+    } finally {
+      namesake.delete();
+      child.delete();
+    }
     listener.assertColumn("distinguishedName", guests, DC1.wellKnown("Guest"));
+
+    List<?> found = handler.GetObjectsWithOutListenerFromGCUsingDN(
+        withCatalog, guests.dn(), list("member", "objectSID"), "(objectClass=group)", errors);
+    assertEquals(List.of(), ((Properties) found.get(0)).get("member"));
   }
 
   private void report(Properties connection, AdObject top, boolean otherDomainRows, Properties domains) {
