@@ -1,6 +1,7 @@
 // Deleting a tree takes a right of its own. An account without it may still delete the objects one by one.
 #include "base/dn.h"
 #include "management/failures.h"
+#include "management/object_binds.h"
 #include "management/user_management.h"
 
 namespace vekt {
@@ -91,8 +92,7 @@ Status DeleteObjectTree(const Session& session, const Text& dn) {
 }  // namespace
 
 Status UserManagement::DeleteUser(const Text& dn) {
-  // A path without a DN is the whole domain.
-  if (dn.empty()) throw BadArgument();
+  RequireDN(dn);
   const Status status = DeleteObjectTree(*this, dn);
   if (status.ok()) MgmtLog(kCourse, "Deleted the object successfully %ws . hr : %x", dn, status);
   return ReportIfFailed(*this, dn, status);

@@ -36,9 +36,6 @@ constexpr GroupCreation kDistributionList{
                  .created = "Successfully created the dlGroup %ws",
                  .failed = "Error In Creating DL Group : %x "}};
 
-constexpr GroupLines kNewGroupJoins{"Starts Updating  Group object for the user: %ws  ",
-                                    "Finished Updating Group object for the user: %ws  "};
-
 /// The server's own reason says more than the HRESULT, and goes without a key.
 Status ReportExtendedError(const Session& session, const Step& step, TextView entryName, Status status) {
   const std::optional<Code> extended = directory::ExtendedError(status);
@@ -105,7 +102,7 @@ Status GroupManagement::AddGroup(const Text& container, const Text& name, const 
                                  const OptionalList& groups) {
   const ObjectChanges changes = ObjectChanges::Read(attributes, groups);
   const Result<DirectoryEntry> group = CreateGroup(*this, kGroup, container, name, changes.attributes);
-  return group ? ChangeGroups(*this, kNewGroupJoins, *group, name, changes.groups) : group.error();
+  return group ? ChangeGroups(*this, kUserGroupLines, *group, name, changes.groups) : group.error();
 }
 
 Status GroupManagement::AddDLGroup(const Text& container, const Text& name, const OptionalList& attributes) {

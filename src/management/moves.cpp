@@ -41,6 +41,8 @@ Result<Text> Rename(const Session& session, const Text& dn, const Text& newName,
 }  // namespace
 
 Status UserManagement::MoveObject(const Text& dn, const Text& target) {
+  RequireDN(dn);
+  RequireDN(target);
   const Text targetPath = PathOf(target);
   MgmtLog(kCourse, "Moving User from the %ws to the %ws", PathOf(dn), targetPath);
   const Result<DirectoryEntry> container = Open(targetPath);
@@ -50,6 +52,7 @@ Status UserManagement::MoveObject(const Text& dn, const Text& target) {
 Status UserManagement::ModifyUserFullName(const Text& dn, const Text& newName, const EchoNames& names,
                                           const EchoListener& listener, const std::optional<Text>& type) {
   const LogScope scope(kCourse, "Starts ModifyUserFullName", "Finished ModifyUserFullName", LogChannel::Management);
+  RequireDN(dn);
   const Result<Text> newDn = Rename(*this, dn, newName, type);
   if (newDn && listener) SendObjectAt(*this, PathOf(*newDn), names, listener);
   return ReportIfFailed(*this, dn, StatusOf(newDn));

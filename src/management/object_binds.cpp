@@ -9,6 +9,10 @@ BindFlags SealedFlags(const Session& session) { return session.details().dwReser
 
 }  // namespace
 
+void RequireDN(TextView dn) {
+  if (dn.empty()) throw BadArgument();
+}
+
 Text GetSidBindPath(const Session& session, TextView sid) {
   MgmtLog(kDetail, "ldapDCPath : %ws - sid : %ws", session.details().ldapDCPath, sid);
   Text path = session.GetSIDBindPath(sid, LogChannel::Management);

@@ -8,6 +8,10 @@
 
 namespace vekt {
 
+/// For the DN of an object to delete, rename, move or move into. Throws BadArgument for an empty one, whose bind path
+/// would open the domain.
+void RequireDN(TextView dn);
+
 /// Bind paths from the string form of a SID and the braced form of a GUID. A malformed one gives a path that does not
 /// bind.
 Text GetSidBindPath(const Session& session, TextView sid);

@@ -2,6 +2,7 @@
 
 #include "management/attribute_writes.h"
 #include "management/flag_writes.h"
+#include "management/object_binds.h"
 
 namespace vekt {
 namespace {
@@ -59,8 +60,7 @@ Status CompleteObject(const Session& session, const Completion& completion, cons
 }
 
 Status DeleteByName(const Session& session, const DeletionLines& lines, const Text& dn) {
-  // A path without a DN is the whole domain.
-  if (dn.empty()) throw BadArgument();
+  RequireDN(dn);
   return ReportIfFailed(session, dn, DeleteTreeAt(session, lines, session.PathOf(dn)));
 }
 

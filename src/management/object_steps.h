@@ -1,4 +1,4 @@
-// The steps that contacts, groups, computers and organizational units share. Each kind has its own keys and words.
+// The steps that the kinds of object share. Each kind has its own keys and words.
 #pragma once
 
 #include "core/session.h"
@@ -21,6 +21,10 @@ struct GroupLines {
   TextFormat starting;
   TextFormat finished;
 };
+
+/// A new group logs the same words as a user.
+inline constexpr GroupLines kUserGroupLines{"Starts Updating  Group object for the user: %ws  ",
+                                            "Finished Updating Group object for the user: %ws  "};
 
 Status ChangeGroups(const Session& session, const GroupLines& lines, const DirectoryEntry& object, TextView name,
                     const Texts& groups, Membership change = Membership::Join);

@@ -12,7 +12,9 @@ constexpr TextView kDialInKey = u"tirn.user_mgmt.native.warning.setting_dialin_p
 constexpr TextView kTerminalKey = u"tirn.user_mgmt.native.warning.setting_terminal_service_properties";
 
 /// Runs `work` as the session's account, with the controller's computer name, and gives its outcome or the logon's.
-Status OnController(const Session& session, FunctionRef<Status(const Text& computer)> work) {
+Status OnController(const Session& session, TextView userName, FunctionRef<Status(const Text& computer)> work) {
+  // Windows would end the name there, and change another account.
+  if (userName.contains(u'\0')) return hresult::kInvalidArgument;
   const Text computer = TerminalServerName(session, LogChannel::Management, kCourse);
   const Result<Impersonation> impersonation = LogOutcome(Impersonate(session), LogChannel::Management);
   return impersonation ? work(computer) : impersonation.error();
@@ -49,7 +51,7 @@ Status WriteDialIn(const Session& session, const Text& userName, const Text& val
   }
 
   MgmtLog(kCourse, "Setting Dial-In Props for the user -%ws and value -%S", userName, value);
-  return OnController(session, [&](const Text& computer) -> Status {
+  return OnController(session, userName, [&](const Text& computer) -> Status {
     const auto written =
         WriteDialInPermission(*service, computer, userName, PermissionOf(value), [&] { return session.OpenDomain(); });
     if (!written) {
@@ -113,7 +115,7 @@ void SetTerminalServiceAttributes(const Session& session, const Text& userName, 
   MgmtLog(kCourse, "Atrribute Count:%d", settings.size());
   if (settings.empty()) return;
 
-  const Status status = OnController(session, [&](const Text& computer) -> Status {
+  const Status status = OnController(session, userName, [&](const Text& computer) -> Status {
     for (const TerminalSpec& setting : settings) {
       if (Status written = SetTSUserConfig(computer, userName, setting); !written.ok()) return written;
     }

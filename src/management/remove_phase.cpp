@@ -54,8 +54,9 @@ Status RemoveFrom(const Session& session, const Match& match, const CsvOptions& 
   if (!object) return object.error();
 
   Status status;
-  if (options.primaryGroupId)
+  if (options.primaryGroupId) {
     status = SetPrimaryGroup(session, *object, options.primaryGroups, *options.primaryGroupId);
+  }
   if (status.ok() && options.groups) status = RemoveGroups(session, *object, *options.groups);
   if (status.ok() && options.proxyAddresses) status = RemoveProxyAddresses(session, *object, *options.proxyAddresses);
   return status;

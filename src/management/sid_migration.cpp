@@ -24,6 +24,8 @@ TextView KeyOfRefusal(const Status& status) {
 }
 
 MigratedAccount ReadAccount(const Properties& connection, Text controller, const Text& name) {
+  // Windows would end the name there, and take another account.
+  if (name.contains(u'\0')) throw BadArgument();
   return {.domain = connection.Get<Text>(u"DOMAIN_DNS_NAME"),
           .controller = std::move(controller),
           .name = name,

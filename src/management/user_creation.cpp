@@ -1,6 +1,7 @@
 #include "core/object_properties.h"
 #include "management/attribute_writes.h"
 #include "management/creation.h"
+#include "management/object_steps.h"
 #include "management/remote_access.h"
 #include "management/user_management.h"
 #include "management/user_steps.h"
@@ -60,7 +61,7 @@ Status SetFirstPassword(const Session& session, const DirectoryEntry& user, cons
 Status Complete(const Session& session, const DirectoryEntry& user, const NewUser& wanted) {
   const UserNames& names = wanted.names;
   const UserChanges& changes = wanted.changes;
-  JoinGroups(session, user, names, changes.groups);
+  GoOnAfter(ChangeGroups(session, kUserGroupLines, user, names.inLog, changes.groups));
   ChangeTerminalSettings(session, names, changes.terminal);
   GoOnAfter(ReportStep(session, kUserAttributeStep, names.inEntries, SetNewObjectAttributes(user, changes.attributes)));
   ChangeFlags(session, user, names, changes.flags, {});

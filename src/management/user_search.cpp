@@ -1,6 +1,7 @@
 #include "core/object_properties.h"
 #include "management/attribute_writes.h"
 #include "management/membership.h"
+#include "management/object_steps.h"
 #include "management/remote_access.h"
 #include "management/remove_phase.h"
 #include "management/single_match.h"
@@ -33,7 +34,7 @@ void WriteToDirectory(const Session& session, const DirectoryEntry& user, const 
                        wanted.password ? user.SetPassword(*wanted.password) : Status()));
 
   if (wanted.clearGroups) GoOnAfter(LeaveAllGroups(session, user));
-  JoinGroups(session, user, names, wanted.changes.groups);
+  GoOnAfter(ChangeGroups(session, kUserGroupLines, user, names.inLog, wanted.changes.groups));
 
   if (!wanted.changes.attributes.empty()) {
     const Status written =

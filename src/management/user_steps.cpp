@@ -1,7 +1,6 @@
 #include "management/user_steps.h"
 
 #include "management/flag_writes.h"
-#include "management/membership.h"
 #include "management/remote_access.h"
 
 namespace vekt {
@@ -13,12 +12,6 @@ UserChanges UserChanges::Read(const OptionalList& attributes, const OptionalList
           .terminal = ReadSpecs<TerminalSpec>(terminal),
           .winNT = ReadSpecs<WinNTSpec>(winNT),
           .groups = ReadTexts(groups)};
-}
-
-void JoinGroups(const Session& session, const DirectoryEntry& user, const UserNames& names, const Texts& groups) {
-  MgmtLog(kCourse, "Starts Updating  Group object for the user: %ws  ", names.inLog);
-  GoOnAfter(UpdateGroupMembership(session, user, groups, Membership::Join));
-  MgmtLog(kCourse, "Finished Updating Group object for the user: %ws  ", names.inLog);
 }
 
 void ChangeFlags(const Session& session, const DirectoryEntry& user, const UserNames& names, const FlagSpecs& flags,

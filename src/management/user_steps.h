@@ -34,7 +34,6 @@ struct UserNames {
 };
 
 // Each step makes its own entries.
-void JoinGroups(const Session& session, const DirectoryEntry& user, const UserNames& names, const Texts& groups);
 void ChangeFlags(const Session& session, const DirectoryEntry& user, const UserNames& names, const FlagSpecs& flags,
                  std::span<const Code> severe);
 void ChangeTerminalSettings(const Session& session, const UserNames& names, const TerminalSpecs& settings);

@@ -18,6 +18,7 @@ namespace {
 using Operation = ldap::Modification::Operation;
 
 constexpr TextView kPasswordName = u"unicodePwd";
+constexpr Code kTreeDeleteNotFinished = 8397;
 
 bool Touches(const Changes& changes, std::initializer_list<TextView> names) {
   return std::ranges::any_of(
@@ -144,8 +145,13 @@ Status DirectoryEntry::Delete() const {
 }
 
 Status DirectoryEntry::DeleteTree() const {
-  return Send(*state_->server, {},
-              [&](ldap::Connection& connection) { return connection.Delete(dn(), {TreeDeleteControl()}); });
+  // A controller deletes only so many objects for one request, and expects to be asked again for the rest.
+  Status status;
+  do {
+    status = Send(*state_->server, {},
+                  [&](ldap::Connection& connection) { return connection.Delete(dn(), {TreeDeleteControl()}); });
+  } while (ExtendedError(status) == kTreeDeleteNotFinished);
+  return status;
 }
 
 }  // namespace vekt

@@ -64,6 +64,15 @@ class ControllerServicesTest extends NativeTest {
   }
 
   @Test
+  void refusesANameThatWindowsWouldCutShort() {
+    String name = ann.account() + "\0x";
+    handler.SetDialInProps(connection(), name, "TRUE", errors);
+    handler.SetTerminalServiceProps(connection(), name, list(terminal("tsAllowLogon", "1")), null, errors);
+    handler.MigrateSIDHistory(connection(), null, connection(), name, ann.account(), errors);
+    assertEquals(List.of("80070057", "80070057", "80070057"), errors.codes());
+  }
+
+  @Test
   void aNewUserGetsBoth() {
     String account = unique("bob");
     handler.AddUser(connection(), ou.dn(), "Bob", account, USER_PASSWORD, null, null, list(terminal("tsTimeOutSettingsIdle", "60000")), null, null, null, null, "TRUE", account + "@example.test", errors);

@@ -77,6 +77,16 @@ class GroupMembershipTest extends NativeTest {
   }
 
   @Test
+  void removingAnEmptyOrMalformedMemberRemovesNobody() {
+    AdObject group = ou.group("Group"), ann = ou.user("Ann");
+    group.addMembers(ann);
+    management.ModifyGroupsWithUserDNList(connection(), list(group.sid()), list(""), true, errors);
+    handler.AddCrossForestMembers(connection(), group.dn(), list("no SID"), true, errors);
+    assertEquals(List.of(ann.dn()), group.getAll("member"));
+    assertEquals(List.of("WARNING", "WARNING"), errors.severities());
+  }
+
+  @Test
   void writesMembersBySidAndGoesOnAfterAMalformedOne() {
     AdObject group = ou.group("Group"), ann = ou.user("Ann");
     assertEquals(0, handler.AddCrossForestMembers(connection(), group.dn(), list("no SID", ann.sid()), false, errors));

@@ -20,19 +20,23 @@ import static support.Values.assertHolds;
 import static support.Values.list;
 
 import java.util.Arrays;
+import java.util.Collections;
 import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.DirectoryAce;
+import support.LdapRequest;
 import support.NativeTest;
+import support.StrictFront;
 
 /** The natives that do one thing to one object. */
 @Tag("windows")
 class UserOperationsTest extends NativeTest {
   private static final int DELETE_CHILD = 0x2, LIST_CHILDREN = 0x4, DELETE_TREE = 0x40, CONTAINER_INHERIT = 0x2;
   private static final int DELETE_SELF = 0x10000;
+  private static final int ADMIN_LIMIT_EXCEEDED = 11;
   private static final String DEFAULT_DESCRIPTOR = "defaultSecurityDescriptor";
 
   @Test
@@ -74,15 +78,37 @@ class UserOperationsTest extends NativeTest {
   }
 
   @Test
-  void deletesATreeButNeverTheDomain() {
+  void deletesATree() {
     AdObject top = ou.ou("Top");
     top.ou("Inner").user("Ann");
     assertEquals(0, management.DeleteUser(connection(), top.dn(), errors));
     assertFalse(top.exists());
 
     assertEquals("80072030", hex(management.DeleteUser(connection(), top.dn(), errors)));
+    errors.assertOnly("SEVERE", "80072030", "");
+  }
+
+  @Test
+  @Tag("linux")
+  void asksAgainForATreeThatTheControllerHasNotFinished() {
+    AdObject group = ou.group("Large");
+    try (StrictFront front = StrictFront.start()) {
+      front.fail(1, request -> request.kind() == LdapRequest.Kind.DELETE, ADMIN_LIMIT_EXCEEDED, "000020CD: SvcErr");
+      assertEquals(0, handler.DeleteGroup(front.connection(), group.dn(), errors));
+      assertTrue(front.faultsStruck());
+    }
+    assertFalse(group.exists());
+  }
+
+  @Test
+  void anEmptyDnNeverStandsForTheDomain() {
+    AdObject ann = ou.user("Ann");
     management.DeleteUser(connection(), "", errors);
-    assertEquals(List.of("80072030", "80070057"), errors.codes());
+    management.MoveObject(connection(), ann.dn(), "", errors);
+    management.MoveObject(connection(), "", ou.dn(), errors);
+    management.ModifyUserFullName(connection(), "", "New", null, null, null, errors);
+    assertEquals(Collections.nCopies(4, "80070057"), errors.codes());
+    assertTrue(ann.exists());
   }
 
   /** A unit that the operator may empty and delete, but not as a tree. */
