@@ -158,6 +158,11 @@ Texts GetMemberOfValuesNamesforTrustee(const Session& session, const Text& trust
   return names;
 }
 
+void LogTrusteeSids(LogLevel level, const Texts& sids) {
+  Log(level, "The Trustee ArraySize After adding trustee is %d and are", sids.size());
+  for (size_t index = 0; index < sids.size(); ++index) Log(level, "%d. %ws ", index, sids[index]);
+}
+
 bool CheckMembershipUsingGC(const Session& session, TextView catalog, const Text& member, TextView group,
                             const Texts& furtherMembers) {
   const ServerDetails& details = session.details();

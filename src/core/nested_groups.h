@@ -30,6 +30,8 @@ struct TrusteeGroups {
 TrusteeGroups GetMemberOfValuesforTrustee(const Session& session, const Text& trustee);
 /// The same groups by their `sAMAccountName`.
 Texts GetMemberOfValuesNamesforTrustee(const Session& session, const Text& trustee);
+/// Logs the SIDs through which a trustee may hold a right: its groups' and its own.
+void LogTrusteeSids(LogLevel level, const Texts& sids);
 
 /// Whether, as a global catalog sees it, `member` or one of `furtherMembers` belongs to `group`.
 bool CheckMembershipUsingGC(const Session& session, TextView catalog, const Text& member, TextView group,

@@ -5,6 +5,7 @@
 #include "base/filter.h"
 #include "core/nested_groups.h"
 #include "core/object_names.h"
+#include "core/primary_group.h"
 #include "core/row_loop.h"
 #include "permissions/object_dacl.h"
 #include "platform/directory/object_security.h"
@@ -17,11 +18,8 @@ constexpr TextView kPrimaryGroupId = u"primaryGroupID";
 
 constexpr TextView kReferences[] = {u"memberOf",   u"member",          u"managedBy", u"authOrig",
                                     u"unauthOrig", u"publicDelegates", u"manager"};
-constexpr RowPolicy kObjectRows{.resolved = kReferences,
-                                .allowsCatalog = true,
-                                .primaryGroupName = true,
-                                .forwardMail = true,
-                                .lines = {.start = "UpdateUI Starts"}};
+constexpr RowPolicy kObjectRows{
+    .resolved = kReferences, .allowsCatalog = true, .forwardMail = true, .lines = {.start = "UpdateUI Starts"}};
 
 bool IsFullControl(const Ace& ace) {
   return ace.IsAllow() && ace.mask == rights::kDirectoryAll && !ace.inheritedObjectType &&
@@ -58,6 +56,17 @@ std::optional<Properties> GetSidproperties(const Session& session, const Sid& tr
   return row;
 }
 
+/// Unlike in other rows, the name stands under the key as Java spelt it, and an unreadable group leaves an empty list.
+void NamePrimaryGroup(const Session& session, const Row& object, const Names& attributes, const Properties& row) {
+  if (object.Find(kPrimaryGroupId) == nullptr) return;
+  for (const Text& key : attributes) {
+    if (!EqualsIgnoreCase(key, kPrimaryGroupId)) continue;
+    const Properties named;
+    FillPrimaryGroupName(session, object, named);
+    row.Put(key, named.ListUnder(kPrimaryGroupId));
+  }
+}
+
 }  // namespace
 
 AclSearch::AclSearch(const Session& session, const AclQuery& query, const Listener& listener)
@@ -65,10 +74,9 @@ AclSearch::AclSearch(const Session& session, const AclQuery& query, const Listen
   if (!query.trustee) return;
   Texts sids = GetMemberOfValuesforTrustee(session, *query.trustee).sids;
   sids.push_back(*query.trustee);
-  Log(kDetail, "The Trustee ArraySize After adding trustee is %d and are", sids.size());
-  for (size_t index = 0; index < sids.size(); ++index) {
-    Log(kDetail, "%d. %ws ", index, sids[index]);
-    if (const std::optional<Sid> sid = Sid::Parse(sids[index])) holders_.insert(*sid);
+  LogTrusteeSids(kDetail, sids);
+  for (const Text& text : sids) {
+    if (const std::optional<Sid> sid = Sid::Parse(text)) holders_.insert(*sid);
   }
 }
 
@@ -142,7 +150,9 @@ void AclSearch::UpdateUI(Row object) const {
     const Status status = entry ? entry->ReadRemainingValues(attribute) : entry.error();
     if (!status.ok()) Log(kCourse, "Error in reading all values of %ws,hr:%x", attribute.name, status);
   }
-  listener_.AddRow(BuildRow(session_, object, query_.attributes, kObjectRows));
+  const Properties row = BuildRow(session_, object, query_.attributes, kObjectRows);
+  NamePrimaryGroup(session_, object, query_.attributes, row);
+  listener_.AddRow(row);
 }
 
 }  // namespace vekt

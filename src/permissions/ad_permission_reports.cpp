@@ -7,8 +7,6 @@
 namespace vekt {
 namespace {
 
-constexpr TextView kFullControl = u"tirn.reports.common.permissions.full_control";
-
 /// The reports on trustees tell Java of a failed bind only when the object may not be read.
 std::optional<DirectoryEntry> BindForTrustees(const Session& session, TextView dn, const Names& attributes = {}) {
   const Text path = session.PathOf(dn);
@@ -56,8 +54,8 @@ void ADPermissionReports::GetObjectsWithPermission(const Text& container, const 
                                                    const Listener& listener, const std::optional<Text>& trustee) {
   AclQuery query{.question = AclQuestion::FullControlEntries, .objectTypes = ObjectTypeFilter::Read(objectTypes)};
   if (trustee && !trustee->empty()) {
-    query.question = EqualsIgnoreCase(permission, kFullControl) ? AclQuestion::FullControlOfTrustee
-                                                                : AclQuestion::AnyPermissionOfTrustee;
+    query.question = EqualsIgnoreCase(permission, kFullControlPermission) ? AclQuestion::FullControlOfTrustee
+                                                                          : AclQuestion::AnyPermissionOfTrustee;
     query.trustee = trustee;
     query.attributes = attributes;
   }

@@ -10,6 +10,9 @@
 
 namespace vekt {
 
+/// The permission by which Java asks a report for full control.
+inline constexpr TextView kFullControlPermission = u"tirn.reports.common.permissions.full_control";
+
 bool IsPropertySet(const std::optional<Properties>& options, TextView key);
 
 /// The kinds of directory object that a report is limited to. Without any, it admits every object.

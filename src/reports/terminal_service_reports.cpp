@@ -28,12 +28,8 @@ bool IsTerminalServerLogonAllowed(const Session& session, TextView account) {
 void TerminalServiceReports::RunImpersonated(const ReportLines& lines, TextView container,
                                              FunctionRef<void(const DirectoryEntry&)> search) const {
   RunReport(lines, container, [&](const DirectoryEntry& base) {
-    const Result<Impersonation> impersonation = Impersonate(*this);
-    if (!impersonation) {
-      Log(kCourse, "Impersonates failed");
-      return ReportForDomain(impersonation.error(), kReportBindKeys.other);
-    }
-    Log(kCourse, "Sucessfully impersonates");
+    const Result<Impersonation> impersonation = LogOutcome(Impersonate(*this), LogChannel::General);
+    if (!impersonation) return ReportForDomain(impersonation.error(), kReportBindKeys.other);
     search(base);
   });
 }

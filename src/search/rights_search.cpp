@@ -18,8 +18,7 @@ TextSet TrusteeAndGroups(const Session& session, const Text& trustee) {
     sids = GetMemberOfValuesforTrustee(session, trustee).sids;
     sids.push_back(trustee);
   }
-  Log(kCourse, "The Trustee ArraySize After adding trustee is %d and are", sids.size());
-  for (size_t index = 0; index < sids.size(); ++index) Log(kCourse, "%d. %ws ", index, sids[index]);
+  LogTrusteeSids(kCourse, sids);
   return {sids.begin(), sids.end()};
 }
 

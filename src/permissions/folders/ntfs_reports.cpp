@@ -61,12 +61,17 @@ struct FolderReport {
     Log(kCourse, lines.start, path);
     // Unlike the walk, this read logs on with the user's own domain.
     UseDacl(Impersonate(session), kind, path, kind == Securable::Share ? 0 : kOwnerPart,
-            [&](const SecurityDescriptor& security) {
-              ForEachReportable(*security.dacl, kCourse, [&](const Ace& ace) {
-                if (GetsRow(kind, ace)) FillAce(kind, ace, security.owner, folder);
-              });
-            });
+            [&](const SecurityDescriptor& security) { GetFolderAcl(kind, security, folder); });
     Log(kCourse, lines.end);
+  }
+
+  void GetFolderAcl(Securable kind, const SecurityDescriptor& security, const Properties& folder) const {
+    const std::optional<Sid>& owner = security.owner;
+    const JavaObject ownerName =
+        owner ? JavaObject::String(NameOrSid(LookupSidQuietly(session, *owner), *owner)) : JavaObject();
+    ForEachReportable(*security.dacl, kCourse, [&](const Ace& ace) {
+      if (GetsRow(kind, ace)) FillAce(kind, ace, ownerName, folder);
+    });
   }
 
   bool GetsRow(Securable kind, const Ace& ace) const {
@@ -80,11 +85,10 @@ struct FolderReport {
     return true;
   }
 
-  void FillAce(Securable kind, const Ace& ace, const std::optional<Sid>& owner, const Properties& folder) const {
+  void FillAce(Securable kind, const Ace& ace, const JavaObject& ownerName, const Properties& folder) const {
     const LogScope logged = LogFillAce();
     const Properties row = folder.Clone();
-    row.PutList(u"Owner name",
-                owner ? JavaObject::String(NameOrSid(LookupSidQuietly(session, *owner), *owner)) : JavaObject());
+    row.PutList(u"Owner name", ownerName);
     PutEntry(row, kind, ace, {});
     listener.AddRow(row);
   }
@@ -104,7 +108,7 @@ Texts GroupsOf(const Session& session, const Text& sid, TextView tooDeepKey) {
 }
 
 AccessMask MaskOf(const Text& permission) {
-  if (EqualsIgnoreCase(permission, u"tirn.reports.common.permissions.full_control")) return rights::kFileAll;
+  if (EqualsIgnoreCase(permission, kFullControlPermission)) return rights::kFileAll;
   return static_cast<AccessMask>(LeadingInt32(permission));
 }
 
@@ -131,8 +135,7 @@ void NTFSReports::GetFilesOverFullControl(const Text& root, const Text& trusteeD
 
   Texts sids = GroupsOf(*this, sid->ToString(), kNestingLimitKey);
   sids.push_back(sid->ToString());
-  Log(kCourse, "The Trustee ArraySize After adding trustee is %d and are", sids.size());
-  for (size_t index = 0; index < sids.size(); ++index) Log(kCourse, "%d. %ws ", index, sids[index]);
+  LogTrusteeSids(kCourse, sids);
 
   const PermissionCheck check{.trusteeDn = EscapeADsPath(trusteeDn), .mask = rights::kFileAll, .trusteeSids = sids};
   FolderReport{.session = *this, .listener = listener, .check = check, .includesRoot = false}.Run(root);

@@ -11,10 +11,14 @@ constexpr TextView kVerbatimPrefix = uR"(\\?\)";
 /// A folder must leave room for an 8.3 name.
 constexpr size_t kPlainPathLimit = MAX_PATH - 12;
 
+/// To Windows "C:" is the process's current folder, if that lies on the drive.
+bool IsBareDrive(TextView path) { return path.size() == 2 && path[1] == u':'; }
+
 }  // namespace
 
 Result<Text> FullPath(TextView path) {
   if (path.empty()) return Fail(win32::kPathNotFound);
+  if (IsBareDrive(path)) return Fail(win32::kInvalidName);
   const bool isVerbatim = path.starts_with(kVerbatimPrefix);
   constexpr TextView kRefused(u"*?<>\"\0", 6);
   if (path.find_first_of(kRefused, isVerbatim ? kVerbatimPrefix.size() : 0) != TextView::npos) {
@@ -32,7 +36,7 @@ Result<Text> FullPath(TextView path) {
 }
 
 Result<Text> SystemPath(TextView path) {
-  Result<Text> full = FullPath(path);
+  Result<Text> full = IsBareDrive(path) ? FullPath(Concat(path, u'\\')) : FullPath(path);
   if (!full || full->starts_with(kVerbatimPrefix) || full->starts_with(uR"(\\.\)")) return full;
 
   // Windows drops the dots and blanks that end a path. For an item that is named "..." or " " that would give its

@@ -42,9 +42,8 @@ bool PutTerminalServiceSetting(const ViewedObject& user, const Properties& tab, 
 }
 
 void FillTerminalServiceTab(const ViewedObject& user, const Properties& tab) {
-  const Result<Impersonation> impersonation = Impersonate(user.session);
-  if (!impersonation) return Log(kCourse, "Impersonates failed");
-  Log(kCourse, "Sucessfully impersonates");
+  const Result<Impersonation> impersonation = LogOutcome(Impersonate(user.session), LogChannel::General);
+  if (!impersonation) return;
 
   // The texts go first and the first to fail ends it, so a controller that does not answer is waited for only once.
   for (const TerminalServiceSetting& setting : kTerminalServiceSettings) {

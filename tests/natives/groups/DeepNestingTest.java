@@ -3,6 +3,7 @@ package natives.groups;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static support.Values.list;
 import static support.Values.properties;
+import static support.Values.values;
 
 import java.util.ArrayList;
 import java.util.concurrent.FutureTask;
@@ -59,6 +60,13 @@ class DeepNestingTest extends NativeTest {
     run(() -> handler.GetNestedGroups(connection(), sharedOu.dn(), ATTRIBUTES, listener, link(NESTED), errors, false));
     errors.assertNone();
     assertEquals(NESTED, listener.rows().size());
+  }
+
+  @Test
+  void theFolderReportsTellThatATrusteesGroupsAreIncomplete() throws Exception {
+    String sid = DC1.object(link(NESTED)).sid();
+    run(() -> assertEquals(REPORTED, values(handler.GetMemberOfForTrustee(connection(), list(sid), errors), sid).size()));
+    errors.assertOnly("SEVERE", "", "tirn.reports.ntfs.native.failure.access_path_test");
   }
 
   private void assertStoppedAtTheLimit(String name) {

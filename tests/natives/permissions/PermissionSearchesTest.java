@@ -142,13 +142,13 @@ class PermissionSearchesTest extends NativeTest {
     protect(ou, ace(ALLOW, 0x02, FULL_CONTROL, admins));
 
     handler.GetNonInheritableobjects(connection(), ou.dn(),
-        list("NAME", "memberOf", "manager", "altRecipient", "primaryGroupID", "title"), listener, errors);
+        list("NAME", "memberOf", "manager", "altRecipient", "PRIMARYgroupID", "title"), listener, errors);
 
     Properties group =
         properties("distinguishedName", team.dn(), "cn", "Team", "objectGUID", team.guid(), "objectSID", team.sid());
     assertEquals(properties("NAME", list("Bob"), "memberOf", list(group), "manager", list("Boss"),
         "altRecipient", list("Boss"), "ForwardToMail", list("boss@example.test"),
-        "primaryGroupID", list("Domain Users")), listener.onlyRow());
+        "PRIMARYgroupID", list("Domain Users")), listener.onlyRow());
   }
 
   @Test
