@@ -8,6 +8,19 @@ namespace {
 
 constexpr TextFormat kDirectoryNameLine = "DirectoryName is %ws";
 constexpr TextTextFormat kMovingLine = "Moving Folder Starting From :%ws To:%ws";
+constexpr NumberFormat kRemovalFailedLine = "Error in RemoveDirectory,Error %d";
+
+/// Fails for a path that no deletion will take, with the code that the deletion would give.
+Status CheckNamesOneFolder(TextView path) {
+  if (path.empty()) return win32::kPathNotFound;
+  return StatusOf(files::Describe(path)) == win32::kInvalidName ? win32::kInvalidName : kOk;
+}
+
+bool AreOneFolder(TextView source, TextView destination) {
+  if (EqualsIgnoreCase(source, destination)) return true;
+  const Result<files::ItemId> id = files::Identify(source);
+  return id && files::Identify(destination) == *id;
+}
 
 }  // namespace
 
@@ -63,6 +76,10 @@ void Provisioning::RemoveSharedFolder(const Text& server, const Text& share, con
   const Result<Impersonation> logon = LogOn();
   if (!logon) return;
 
+  if (const Status status = CheckNamesOneFolder(path); !status.ok()) {
+    MgmtLog(kCourse, kRemovalFailedLine, status);
+    return ReportFailure(status);
+  }
   if (const Status status = FileUtility(*this).DeleteShare(server, share); !status.ok()) {
     MgmtLog(kCourse, "Error in removing share: %u\n", status);
     return ReportFailure(status);
@@ -74,14 +91,20 @@ void Provisioning::RemoveSharedFolder(const Text& server, const Text& share, con
 void Provisioning::DeleteTree(const Text& path) const {
   const Status status = FileUtility(*this).ShellDeleteFolder(path, /*permanent=*/false);
   if (status.ok()) return MgmtLog(kCourse, "Directory Deleted Sucessfully");
-  MgmtLog(kCourse, "Error in RemoveDirectory,Error %d", status);
+  MgmtLog(kCourse, kRemovalFailedLine, status);
   ReportFailure(status);
+}
+
+bool Provisioning::CheckDestination(const Text& source, const Text& destination) const {
+  if (!AreOneFolder(source, destination)) return true;
+  ReportFailure(win32::kInvalidParameter);
+  return false;
 }
 
 int32_t Provisioning::MoveFilesOnly(const Text& source, const Text& destination) {
   MgmtLog(kCourse, kMovingLine, source, destination);
   const Result<Impersonation> logon = LogOn();
-  if (!logon) return kFilesNotCopied;
+  if (!logon || !CheckDestination(source, destination)) return kFilesNotCopied;
 
   MgmtLog(kCourse, "MoveFilesOnly called with sourceDir :'%ws' destinationDir :'%ws'", source, destination);
   for (const Text& parent : FileUtility::ParentsOf(destination)) {
@@ -102,7 +125,7 @@ int32_t Provisioning::MoveFilesOnly(const Text& source, const Text& destination)
 bool Provisioning::MoveFolder(const Text& source, const Text& destination) {
   MgmtLog(kCourse, kMovingLine, source, destination);
   const Result<Impersonation> logon = LogOn();
-  return logon && FileUtility(*this).copyFolder(source, destination);
+  return logon && CheckDestination(source, destination) && FileUtility(*this).copyFolder(source, destination);
 }
 
 bool Provisioning::IsFolderExists(const Text& path) {

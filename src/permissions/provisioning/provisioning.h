@@ -19,7 +19,7 @@ class Provisioning : public UserManagement {
   /// With rows, their entries are the folder's whole DACL.
   bool CreateFolderAll(const Text& path, const OptionalList& rows);
   void RemoveFolder(const Text& path);
-  /// The folder stays when the share cannot be removed.
+  /// The folder stays when the share cannot be removed, and both stay when the path is empty or a pattern.
   void RemoveSharedFolder(const Text& server, const Text& share, const Text& path);
   /// Both only copy: Java removes the source once it is told that they succeeded.
   int32_t MoveFilesOnly(const Text& source, const Text& destination);
@@ -51,6 +51,8 @@ class Provisioning : public UserManagement {
   void ReportFailure(const Status& status) const;
   bool MakeFolder(const Text& path, const OptionalList& rows) const;
   void DeleteTree(const Text& path) const;
+  /// Reports a move onto the source itself: it would skip every file as locked, and Java would remove the only copy.
+  bool CheckDestination(const Text& source, const Text& destination) const;
 };
 
 }  // namespace vekt

@@ -48,6 +48,9 @@ Result<std::vector<int32_t>> SetPermission(const DaclChange& change, Securable k
   return codes;
 }
 
+/// Windows drops the dots and blanks that end a name, so the path of "Link." leads to its neighbour "Link".
+bool PathLeadsElsewhere(const files::Entry& entry) { return entry.name.ends_with(u'.') || entry.name.ends_with(u' '); }
+
 }  // namespace
 
 DaclChange DaclChange::Read(const ArrayList& permissions, const Properties& options) {
@@ -59,7 +62,10 @@ DaclChange DaclChange::Read(const ArrayList& permissions, const Properties& opti
 Status TreeChange::ApplyPermissionToPath(const ChangedObject& object, TextView type) const {
   DelegLog(kCourse, lines_.object, object.path, type);
   const Securable kind = EqualsIgnoreCase(type, u"share") ? Securable::Share : Securable::FileOrFolder;
-  const Result<std::vector<int32_t>> codes = SetPermission(change_, kind, object.path);
+  return AddResults(object, SetPermission(change_, kind, object.path));
+}
+
+Status TreeChange::AddResults(const ChangedObject& object, const Result<std::vector<int32_t>>& codes) const {
   for (size_t row = 0; row < change_.permissions.RowCount(); ++row) {
     results_.Add(object, row, codes ? (*codes)[row] : RowCodeOf(codes.error()));
   }
@@ -77,8 +83,17 @@ Status TreeChange::ApplyToChildren(const Text& folder, int32_t depth) const {
     lastFailure = status;
   };
   WalkFolder(folder, walk, [&](const WalkedItem& item) {
-    const Status status =
-        ApplyPermissionToPath({item.entry.name, item.path, item.level}, item.entry.IsFolder() ? u"folder" : u"file");
+    // Windows does not promise that a write to a link's path stays with the link.
+    if (item.entry.IsLink()) {
+      DelegLog(kCourse, "Skipping the link %ws", item.path);
+      return Descent::Skip;
+    }
+    const ChangedObject object{item.entry.name, item.path, item.level};
+    if (PathLeadsElsewhere(item.entry)) {
+      lastFailure = AddResults(object, Fail(win32::kInvalidName));
+      return Descent::Skip;
+    }
+    const Status status = ApplyPermissionToPath(object, item.entry.IsFolder() ? u"folder" : u"file");
     if (!status.ok()) lastFailure = status;
     return Descent::Enter;
   });

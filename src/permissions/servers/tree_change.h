@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "permissions/servers/change_results.h"
 #include "permissions/servers/permission_list.h"
@@ -37,11 +38,14 @@ class TreeChange {
 
   /// The type "share" means the share's own permissions. An object without a DACL is left alone, and is no failure.
   Status ApplyPermissionToPath(const ChangedObject& object, TextView type) const;
-  /// Everything below the folder, down to `depth`, but nothing behind a junction or symbolic link. It goes on after a
-  /// failure, and gives the last.
+  /// Everything below the folder, down to `depth`, except junctions, symbolic links and what they lead to. It goes on
+  /// after a failure, and gives the last.
   Status ApplyToChildren(const Text& folder, int32_t depth) const;
 
  private:
+  /// After a failure every row gets its code, which is returned.
+  Status AddResults(const ChangedObject& object, const Result<std::vector<int32_t>>& codes) const;
+
   const DaclChange& change_;
   ChangeResults& results_;
   TreeChangeLines lines_;

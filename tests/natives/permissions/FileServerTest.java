@@ -109,12 +109,24 @@ class FileServerTest extends NativeTest {
     server.dfsLink(TOP + "\\Link", other, "C:\\Target");
 
     modify(annReads(), folder(), properties(), -1);
-    assertRows("Name 0", "Junction 0", "Link 0", "Inner 0", "Sub 0", "Deep 0", "z.txt 0");
+    assertRows("Name 0", "Link 0", "Inner 0", "Sub 0", "Deep 0", "z.txt 0");
     assertTrue(other.dacl("C:\\Target\\Inner").contains(ANN_READS));
 
     modify(list(), folder(), properties("ApplyInherit", true), 0);
     assertNull(server.security("C:\\Outside"));
     assertNull(server.security("C:\\Outside\\Private"));
+    assertFalse(server.subjects("files.writeSecurity").contains(TOP + "\\Junction"));
+  }
+
+  @Test
+  void nameThatWindowsWouldTakeForItsNeighbourFailsUntouched() {
+    server.folder(TOP + "\\Sub.\\Inner").file(FILE + " ", "");
+
+    modify(annReads(), folder(), properties(), -1);
+
+    assertRows("Name 0", "Sub 0", "Deep 0", "Sub. 123", "z.txt 0", "z.txt  123");
+    errors.assertOnly("SEVERE", "7b", FAILED);
+    assertEquals(list(TOP, SUB, DEEP, FILE), server.subjects("files.writeSecurity"));
   }
 
   @Test

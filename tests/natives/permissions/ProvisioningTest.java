@@ -97,10 +97,13 @@ class ProvisioningTest extends NativeTest {
 
   @Test
   void removalTakesNoWildcardAndKeepsTheFolderOfAShareThatStays() {
-    management.RemoveFolder(connection(), server.unc("Data", "*"), errors);
-    management.RemoveFolder(connection(), "", errors);
+    for (String path : list(server.unc("Data", "*"), "")) {
+      management.RemoveFolder(connection(), path, errors);
+      management.RemoveSharedFolder(connection(), server.host, "Data", path, errors);
+    }
     management.RemoveSharedFolder(connection(), server.host, "Home", home, errors);
-    assertEquals(list("7b", "3", "906"), errors.codes());
+    assertEquals(list("7b", "7b", "3", "3", "906"), errors.codes());
+    assertTrue(server.hasShare("Data"));
     assertTrue(server.exists(HOME + "\\Sub\\b.txt"));
 
     reset();
@@ -131,7 +134,10 @@ class ProvisioningTest extends NativeTest {
     server.fail("files.copy", HOME + "\\Sub\\b.txt", 112);
     assertEquals(0, management.MoveFolder(connection(), home, fresh, errors));
     assertEquals(1, management.MoveFilesOnly(connection(), home + "\\Sub", fresh, errors));
-    assertEquals(list("70", "70"), errors.codes());
+    String homeAgain = server.unc("C$", "Data", "Home");
+    assertEquals(0, management.MoveFolder(connection(), home, homeAgain, errors));
+    assertEquals(1, management.MoveFilesOnly(connection(), home, homeAgain, errors));
+    assertEquals(list("70", "70", "57", "57"), errors.codes());
 
     Properties down = connection().controllers(Hosts.REFUSING);
     assertEquals(0, management.MoveFolder(down, home, fresh, errors));
