@@ -1,4 +1,4 @@
-// Reading the registry of this machine or of another.
+// The registry of this machine or of another.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,7 @@ struct RegistryValueName {
   RegistryType type = RegistryType::None;
 };
 
-/// A key that is open for reading. Copies share it. Names ignore case, and a missing key or value is
+/// An open key. Copies share it. Names ignore case, and a missing key or value is
 /// win32::kFileNotFound.
 class RegistryKey {
  public:
@@ -60,7 +60,16 @@ class RegistryKey {
 
   Result<RegistryValue> Read(TextView valueName) const;
 
+  /// Opens the key for changes, making it and its parents where they are missing.
+  Result<RegistryKey> Create(TextView path) const;
+  // These need a key from Create or from a Group Policy object, or one that was opened below such a key.
+  Status Write(TextView valueName, const RegistryValue& value) const;
+  Status DeleteValue(TextView valueName) const;
+  /// With its values. A key that has subkeys is win32::kAccessDenied.
+  Status DeleteKey(TextView path) const;
+
  private:
+  friend class GroupPolicyObject;
   struct State;
   explicit RegistryKey(std::shared_ptr<const State> state) : state_(std::move(state)) {}
 

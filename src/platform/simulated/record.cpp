@@ -49,6 +49,10 @@ void Record::Set(TextView key, TextView value) {
   fields_.emplace_back(key, value);
 }
 
+bool Record::Remove(TextView key) {
+  return std::erase_if(fields_, [&](const auto& field) { return EqualsIgnoreCase(field.first, key); }) > 0;
+}
+
 Text Escape(TextView text, TextView special) {
   Text escaped;
   for (const char16_t c : text) {

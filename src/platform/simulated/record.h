@@ -28,6 +28,8 @@ class Record {
     return static_cast<T>(GetNumber(key).value_or(static_cast<int64_t>(otherwise)));
   }
   void Set(TextView key, TextView value);
+  /// False when there was no such field.
+  bool Remove(TextView key);
 
   const std::vector<std::pair<Text, Text>>& fields() const { return fields_; }
 

@@ -1,6 +1,9 @@
 // A key is a folder below "registry". Its values are the record ":values", each as "type:bytes in hexadecimal".
 #include "platform/registry.h"
 
+#include <unistd.h>
+
+#include "base/format.h"
 #include "platform/simulated/disk.h"
 #include "platform/simulated/machine.h"
 
@@ -31,7 +34,17 @@ struct RegistryKey::State {
   static RegistryKey Root(const Machine& machine, RegistryRoot root) {
     return RegistryKey(std::make_shared<State>(machine, Text(NameOf(root)), machine.PathOf("registry", NameOf(root))));
   }
-  Record Values() const { return Record::Load(folder + "/:values"); }
+  State Below(TextView relativePath) const {
+    State key = *this;
+    for (const Text& name : Split(relativePath, u'\\')) {
+      if (name.empty()) continue;
+      key.path += u'\\' + name;
+      key.folder = simulated::ChildOf(key.folder, simulated::FileNameFor(name));
+    }
+    return key;
+  }
+  std::string ValuesFile() const { return folder + "/:values"; }
+  Record Values() const { return Record::Load(ValuesFile()); }
   Status AttemptOnItem(std::string_view operation, TextView name) const {
     return machine.Attempt(operation, Concat(path, u"\\", name));
   }
@@ -46,12 +59,7 @@ Result<RegistryKey> RegistryKey::Connect(TextView host, RegistryRoot root) {
 }
 
 Result<RegistryKey> RegistryKey::Open(TextView path) const {
-  State key = *state_;
-  for (const Text& name : Split(path, u'\\')) {
-    if (name.empty()) continue;
-    key.path += u'\\' + name;
-    key.folder = simulated::ChildOf(key.folder, simulated::FileNameFor(name));
-  }
+  State key = state_->Below(path);
   if (Status status = key.machine.Attempt("registry.open", key.path); !status.ok()) return Fail(status);
   if (key.folder != state_->folder && !simulated::IsFolder(key.folder)) return Fail(win32::kFileNotFound);
   return RegistryKey(std::make_shared<State>(std::move(key)));
@@ -85,6 +93,37 @@ Result<RegistryValue> RegistryKey::Read(TextView valueName) const {
   const std::optional<Text> stored = state_->Values().Get(valueName);
   if (!stored) return Fail(win32::kFileNotFound);
   return ParseValue(*stored);
+}
+
+Result<RegistryKey> RegistryKey::Create(TextView path) const {
+  State key = state_->Below(path);
+  Status status = key.machine.Attempt("registry.create", key.path);
+  if (status.ok() && !simulated::IsFolder(key.folder)) status = Record().Save(key.ValuesFile());
+  if (!status.ok()) return Fail(status);
+  return RegistryKey(std::make_shared<State>(std::move(key)));
+}
+
+Status RegistryKey::Write(TextView valueName, const RegistryValue& value) const {
+  if (Status status = state_->AttemptOnItem("registry.write", valueName); !status.ok()) return status;
+  Record values = state_->Values();
+  values.Set(valueName, Format("%u:%ws", value.type, BytesToHexString(value.data)));
+  return values.Save(state_->ValuesFile());
+}
+
+Status RegistryKey::DeleteValue(TextView valueName) const {
+  if (Status status = state_->AttemptOnItem("registry.deleteValue", valueName); !status.ok()) return status;
+  Record values = state_->Values();
+  return values.Remove(valueName) ? values.Save(state_->ValuesFile()) : win32::kFileNotFound;
+}
+
+Status RegistryKey::DeleteKey(TextView path) const {
+  const State key = state_->Below(path);
+  if (Status status = key.machine.Attempt("registry.deleteKey", key.path); !status.ok()) return status;
+  const Result<Texts> subkeys = simulated::NamesIn(key.folder);
+  if (!subkeys) return win32::kFileNotFound;
+  if (!subkeys->empty()) return win32::kAccessDenied;
+  unlink(key.ValuesFile().c_str());
+  return rmdir(key.folder.c_str()) == 0 ? Status() : simulated::LastDiskError();
 }
 
 }  // namespace vekt

@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "platform/windows/win32.h"
+#include "platform/windows/registry_state.h"
 
 namespace vekt {
 namespace {
@@ -24,14 +24,6 @@ Status Count(HKEY key, DWORD* subkeys, DWORD* values) {
 
 }  // namespace
 
-struct RegistryKey::State {
-  HKEY key = nullptr;
-  /// Empty for a predefined key, which the whole process shares.
-  Owned<HKEY, RegCloseKey> owner;
-  /// Keeps the connection to a remote registry open.
-  std::shared_ptr<const State> parent;
-};
-
 RegistryKey RegistryKey::Local(RegistryRoot root) { return RegistryKey(std::make_shared<State>(PredefinedKey(root))); }
 
 Result<RegistryKey> RegistryKey::Connect(TextView host, RegistryRoot root) {
@@ -45,9 +37,10 @@ Result<RegistryKey> RegistryKey::Connect(TextView host, RegistryRoot root) {
 Result<RegistryKey> RegistryKey::Open(TextView path) const {
   if (path.empty()) return *this;
   const auto state = std::make_shared<State>();
-  const Status status = RegistryStatus(RegOpenKeyExW(state_->key, Wide(Text(path)), 0, KEY_READ, &state->key));
+  const Status status = RegistryStatus(RegOpenKeyExW(state_->key, Wide(Text(path)), 0, state_->access, &state->key));
   if (!status.ok()) return Fail(status);
   state->owner.Reset(state->key);
+  state->access = state_->access;
   state->parent = state_;
   return RegistryKey(state);
 }
@@ -97,6 +90,31 @@ Result<RegistryValue> RegistryKey::Read(TextView valueName) const {
     data.resize(size);
     if (!needsMoreRoom) return RegistryValue{static_cast<RegistryType>(type), std::move(data)};
   }
+}
+
+Result<RegistryKey> RegistryKey::Create(TextView path) const {
+  const auto state = std::make_shared<State>();
+  state->access = KEY_READ | KEY_WRITE;
+  const Status status =
+      RegistryStatus(RegCreateKeyExW(state_->key, Wide(Text(path)), 0, nullptr, REG_OPTION_NON_VOLATILE, state->access,
+                                     nullptr, &state->key, nullptr));
+  if (!status.ok()) return Fail(status);
+  state->owner.Reset(state->key);
+  state->parent = state_;
+  return RegistryKey(state);
+}
+
+Status RegistryKey::Write(TextView valueName, const RegistryValue& value) const {
+  return RegistryStatus(RegSetValueExW(state_->key, Wide(Text(valueName)), 0, static_cast<DWORD>(value.type),
+                                       value.data.data(), static_cast<DWORD>(value.data.size())));
+}
+
+Status RegistryKey::DeleteValue(TextView valueName) const {
+  return RegistryStatus(RegDeleteValueW(state_->key, Wide(Text(valueName))));
+}
+
+Status RegistryKey::DeleteKey(TextView path) const {
+  return RegistryStatus(RegDeleteKeyW(state_->key, Wide(Text(path))));
 }
 
 }  // namespace vekt

@@ -59,6 +59,21 @@ TEST_F(RegistryTest, BrowsesKeysAndReadsValuesOfAnySize) {
   EXPECT_EQ(CodeOf(key.Open(u"..")), win32::kFileNotFound);
 }
 
+TEST_F(RegistryTest, ChangesWhatIsBelowACreatedKey) {
+  const RegistryKey root = RegistryKey::Local(RegistryRoot::CurrentUser).Create(u"VektTest").value();
+  ASSERT_TRUE(root.Create(u"A\\B").value().Write(u"Name", {RegistryType::Binary, {1}}).ok());
+  {
+    const RegistryKey key = root.Open(u"a\\b").value();
+    EXPECT_TRUE(key.Write(u"NAME", {RegistryType::Dword, {7, 0, 0, 0}}).ok());
+    EXPECT_EQ(root.Create(u"A\\B").value().Read(u"name").value().AsNumber(), 7U);
+    EXPECT_TRUE(key.DeleteValue(u"name").ok());
+    EXPECT_EQ(key.DeleteValue(u"name").code(), win32::kFileNotFound);
+  }
+  EXPECT_EQ(root.DeleteKey(u"A").code(), win32::kAccessDenied);
+  EXPECT_TRUE(root.DeleteKey(u"A\\B").ok());
+  EXPECT_EQ(root.DeleteKey(u"A\\B").code(), win32::kFileNotFound);
+}
+
 TEST(RegistryValueTest, StaysInsideDataThatLacksItsTerminators) {
   EXPECT_EQ((RegistryValue{.data = {'a', 0, 'b'}}).AsText(), u"a");
   EXPECT_EQ((RegistryValue{.data = {'a', 0, 0, 0, 'b', 0}}).AsTexts(), (Texts{u"a", u"b"}));
