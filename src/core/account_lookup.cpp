@@ -26,6 +26,15 @@ TextView LookupHost(const Session& session) {
   return details.accountLookupStatus == AccountLookupStatus::Local ? TextView() : details.chosenDC;
 }
 
+Result<Account> InDomainOf(const Session& session, FunctionRef<Result<Account>(const MachineDomain&)> lookUp) {
+  const ServerDetails& details = session.details();
+  const auto open = [&](TextView dnsName) {
+    if (dnsName.empty()) return session.OpenDomain();
+    return session.directory().Open(Concat(u"LDAP://", dnsName), details.credentials, kSecureAuthentication);
+  };
+  return lookUp({.controller = details.chosenDC, .flatName = details.domainFlatName, .open = open});
+}
+
 Result<Account> Ask(const Session& session, TextView host, const Sid& sid) {
   if (!IsSidLookupOn(session)) return Fail(win32::kNoneMapped);
 
@@ -33,13 +42,8 @@ Result<Account> Ask(const Session& session, TextView host, const Sid& sid) {
   const Text key = Concat(host, u'\\', sid.ToString());
   if (const Result<Account>* known = cache.Get(key)) return *known;
 
-  const ServerDetails& details = session.details();
-  const auto open = [&](TextView dnsName) {
-    if (dnsName.empty()) return session.OpenDomain();
-    return session.directory().Open(Concat(u"LDAP://", dnsName), details.credentials, kSecureAuthentication);
-  };
   Result<Account> account =
-      LookupAccountBySid(host, sid, {.controller = details.chosenDC, .flatName = details.domainFlatName, .open = open});
+      InDomainOf(session, [&](const MachineDomain& domain) { return LookupAccountBySid(host, sid, domain); });
   if (IsLasting(StatusOf(account))) cache.Put(key, account);
   return account;
 }
@@ -70,6 +74,11 @@ Result<Account> LookupSidOn(const Session& session, TextView server, const Sid& 
 
 Result<Account> LookupSidQuietly(const Session& session, const Sid& sid) {
   return Ask(session, LookupHost(session), sid);
+}
+
+Result<Account> LookupName(const Session& session, TextView name) {
+  return InDomainOf(
+      session, [&](const MachineDomain& domain) { return LookupAccountByName(LookupHost(session), name, domain); });
 }
 
 bool IsSidLookupOn(const Session& session) {

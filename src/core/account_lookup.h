@@ -14,6 +14,9 @@ Result<Account> LookupSidOn(const Session& session, TextView server, const Sid& 
 /// A failure is not logged and turns nothing off.
 Result<Account> LookupSidQuietly(const Session& session, const Sid& sid);
 
+/// The other way, which is asked even while lookups are off. A failure is not logged.
+Result<Account> LookupName(const Session& session, TextView name);
+
 bool IsSidLookupOn(const Session& session);
 
 /// How a row shows an owner or trustee: the account's name without its domain, or else the SID.

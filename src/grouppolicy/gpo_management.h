@@ -44,6 +44,50 @@ class GPOManagement : public HandlerBase {
   std::optional<ArrayList> GetWMIFilters() const;
   std::optional<Properties> GetAppliedWMIFilter(const Text& gpoDn) const;
   void SetWMIFilter(const Text& gpoDn, const std::optional<Properties>& filter) const;
+
+  // gpo_lifecycle.cpp
+  /// `nameForProgram` goes to "CreateGPO.exe", which is tried when the engine is refused.
+  void CreateGPO(const Text& nameForProgram, const Text& displayName, const Properties& result) const;
+  void DeleteGPO(const Text& gpoDn) const;
+
+  // setting_reads.cpp. RegSetting describes the items of a setting.
+  void GetRegSettingsState(const Text& gpoDn, bool isMachine, const ArrayList& settings, const JavaObject& valueMap,
+                           const JavaObject& checkBoxMap, const JavaObject& comboBoxMap, const ArrayList& rows) const;
+  int32_t GetRegSettingDetails(const Text& gpoDn, bool isMachine, const JavaObject& components, const JavaObject& lists,
+                               const JavaObject& valueMap, const JavaObject& checkBoxMap, const JavaObject& comboBoxMap,
+                               const JavaObject& componentKeys, const JavaObject& listKeys) const;
+  /// Each Properties leads from a setting's identifier to its item.
+  std::optional<Properties> GetAllRegSettingDetails(const Text& gpoDn, const ArrayList& userIds,
+                                                    const ArrayList& machineIds, const Properties& components,
+                                                    const Properties& lists, const Properties& valueMaps,
+                                                    const Properties& checkBoxMaps, const Properties& comboBoxMaps,
+                                                    const Properties& componentKeys, const Properties& listKeys) const;
+
+  // setting_writes.cpp
+  std::optional<Properties> UpdateGpoRegSetting(const Text& gpoDn, const ArrayList& components, const ArrayList& lists,
+                                                int32_t state, bool isMachine) const;
+
+  // registry_picker.cpp
+  void GetSubKeysAndValueDetails(const ArrayList& requests, const ArrayList& results, const Text& mode,
+                                 const Text& server) const;
+  std::optional<Text> GetRegistryKeyValue(const Text& rootName, const Text& path, const Text& valueName,
+                                          const Text& server) const;
+
+  // machine_pickers.cpp
+  void GetFilesAndDirectories(const Text& folder, const Properties& result) const;
+  void GetServicesInDC(const Text& machine, const ArrayList& result) const;
+  std::optional<Text> GetRemoteComputerDateTime(const Text& machine) const;
+
+  // preference_files.cpp
+  void WriteToFile(const Text& source, const Text& destination) const;
+  void RemoveFile(const Text& path) const;
+  std::optional<Text> GetNewGuid() const;
+
+  // object_permissions.cpp
+  std::optional<ArrayList> GetObjectPermissions(const Text& dn) const;
+  std::optional<Properties> SetObjectPermissions(const Text& dn, const ArrayList& permissions) const;
+  /// 1 when the DACL that `editor` returned was written.
+  int32_t RemoveAceBySDDL(const Properties& request, const JavaObject& editor) const;
 };
 
 }  // namespace vekt

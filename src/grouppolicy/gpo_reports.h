@@ -34,6 +34,9 @@ class GPOReports : public GPOManagement {
                       const Texts& containerDns, bool walksUp, bool includesDisabled, bool putsEnforcedFirst,
                       const Listener& listener);
 
+  // permission_report.cpp
+  void GetGPOAcls(const Text& filter, const Names& attributes, const Listener& listener) const;
+
   // empty_ou_report.cpp
   void GetEmptyOUsWithGPOS(const Names& attributes, const Listener& listener);
 };

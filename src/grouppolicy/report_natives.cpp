@@ -65,3 +65,8 @@ ADHANDLER_GPO_NATIVE(jobject, GetGPOsWithoutListener)(JNIEnv* env, jobject, jobj
                                                       jobject attributes, jobject errors) {
   return RunNative(env, connection, errors, &GPOReports::GetGPOsWithoutListener, filter, attributes);
 }
+
+ADHANDLER_GPO_NATIVE(void, GetGPOPermissions)(JNIEnv* env, jobject, jstring filter, jobject connection,
+                                              jobject listener, jobject attributes, jobject errors) {
+  RunNative(env, connection, errors, &GPOReports::GetGPOAcls, filter, attributes, listener);
+}

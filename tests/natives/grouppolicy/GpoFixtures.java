@@ -1,6 +1,8 @@
 package natives.grouppolicy;
 
+import java.nio.file.Path;
 import java.util.Locale;
+import java.util.Properties;
 import java.util.UUID;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -8,6 +10,7 @@ import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeAll;
 import support.AdObject;
 import support.Controller;
+import support.Machine;
 import support.NativeTest;
 import support.TestDomain;
 
@@ -56,6 +59,20 @@ abstract class GpoFixtures extends NativeTest {
     Matcher guid = Pattern.compile("\\{[-0-9A-F]{36}}").matcher(gpoTool("create", unique(name)));
     guid.find();
     return DC1.object(policies(DC1)).child(guid.group());
+  }
+
+  /** A file or folder in the GPO's half of SYSVOL. */
+  static Path fileOf(AdObject gpo, String name) {
+    return DC1.sysvol().resolve(Path.of(DC1.dnsName, "Policies", gpo.name(), name));
+  }
+
+  /** A whole GPO, made by the library. */
+  AdObject engineGpo(String displayName) {
+    Machine.of(DC1);
+    Properties result = new Properties();
+    groupPolicy.CreateGPO(connection(), displayName, displayName, result, errors);
+    errors.assertNone();
+    return DC1.object(result.getProperty("ldapGpoDn").replace("LDAP://" + DC1.host + "/", ""));
   }
 
   static String gpoTool(String command, String argument) {

@@ -91,7 +91,7 @@ class SysvolReportsTest extends GpoFixtures {
   }
 
   private void write(String name, byte[] content) throws IOException {
-    Path file = DC1.sysvol().resolve(Path.of(DC1.dnsName, "Policies", gpo.name(), name));
+    Path file = fileOf(gpo, name);
     Files.createDirectories(file.getParent());
     Files.write(file, content);
   }

@@ -1184,26 +1184,35 @@ public class ADHandler {
 
   // ---- Creation, deletion, settings and permissions of Group Policy objects ----
 
-  public native void GetSubKeysAndValueDetails(
-      ArrayList<?> list1, ArrayList<?> list2, String text1, String text2, Properties properties, NativeError errors);
+  /** Lists the subkeys, values, installed products or components of each requested registry key. */
+  public native void GetSubKeysAndValueDetails(ArrayList<?> requests, ArrayList<?> results, String mode, String server,
+      Properties connection, NativeError errors);
 
+  /** The text of a string value of a machine's registry, or null. */
   public native String GetRegistryKeyValue(
-      String text1, String text2, String text3, String text4, Properties properties, NativeError errors);
+      String rootName, String path, String valueName, String server, Properties connection, NativeError errors);
 
+  /** Puts what a folder holds, unless it is hidden, into the result under its full path. */
   public native void GetFilesAndDirectories(
-      String text, Properties properties1, Properties properties2, NativeError errors);
+      String folder, Properties connection, Properties result, NativeError errors);
 
-  public native void GetServicesInDC(String text, ArrayList<?> list, Properties properties, NativeError errors);
+  /** Adds the "displayName" and "serviceName" of each service of a machine. */
+  public native void GetServicesInDC(String machine, ArrayList<?> result, Properties connection, NativeError errors);
 
-  public native void WriteToFile(Properties connection, String text1, String text2, NativeError errors);
+  /** Copies a local file into a file of a GPO. */
+  public native void WriteToFile(Properties connection, String source, String destination, NativeError errors);
 
-  public native void RemoveFile(Properties connection, String text, NativeError errors);
+  /** Deletes a file. One that is not there is no error. */
+  public native void RemoveFile(Properties connection, String path, NativeError errors);
 
+  /** A new GUID in braces, or null. */
   public native String GetNewGuid(Properties connection, NativeError errors);
 
-  public native String GetRemoteComputerDateTime(Properties connection, String text, NativeError errors);
+  /** A machine's time in UTC, as "2024-03-05 07:08:09", or null. */
+  public native String GetRemoteComputerDateTime(Properties connection, String machine, NativeError errors);
 
-  public native ArrayList<?> GetObjectPermissions(String text, Properties properties, NativeError errors);
+  /** The entries of an object's DACL, each with "AceType", "AccessMask" and "Trustee". */
+  public native ArrayList<?> GetObjectPermissions(String dn, Properties connection, NativeError errors);
 
   // ---- Domain controllers: services, replication, time and lingering objects ----
 

@@ -159,31 +159,39 @@ public class ADHandlerGPO {
 
   // ---- Creation, deletion, settings and permissions of Group Policy objects ----
 
+  /** Creates a GPO and puts "ldapGpoDn" into the result, or "error" when the display name is taken. */
   public native void CreateGPO(
-      Properties connection, String text1, String text2, Properties properties, NativeError errors);
+      Properties connection, String nameForProgram, String displayName, Properties result, NativeError errors);
 
-  public native void DeleteGPO(Properties connection, String text, NativeError errors);
+  /** Deletes a GPO and its links. */
+  public native void DeleteGPO(Properties connection, String gpoDn, NativeError errors);
 
-  public native void GetRegSettingsState(Properties connection, String text, boolean flag, ArrayList<?> list1,
-      Properties properties1, Properties properties2, Properties properties3, ArrayList<?> list2, NativeError errors);
+  /** Adds a row with "regId" and "state" for each setting: 1 enabled, 2 disabled, 3 not configured, -1 unknown. */
+  public native void GetRegSettingsState(Properties connection, String gpoDn, boolean isMachine, ArrayList<?> settings,
+      Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> rows, NativeError errors);
 
-  public native Properties UpdateGpoRegSetting(Properties connection, String text, ArrayList<?> list1,
-      ArrayList<?> list2, int number, boolean flag, NativeError errors);
+  /** Writes one registry setting and saves the GPO. The result is always empty. */
+  public native Properties UpdateGpoRegSetting(Properties connection, String gpoDn, ArrayList<?> components,
+      ArrayList<?> lists, int state, boolean isMachine, NativeError errors);
 
-  public native int GetRegSettingDetails(Properties connection, String text, boolean flag, Properties properties1,
-      Properties properties2, Properties properties3, Properties properties4, Properties properties5,
-      ArrayList<?> list1, ArrayList<?> list2, NativeError errors);
+  /** Returns the state of a setting. When it is enabled, its components and lists receive "curVal". */
+  public native int GetRegSettingDetails(Properties connection, String gpoDn, boolean isMachine, Properties components,
+      Properties lists, Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> componentKeys,
+      ArrayList<?> listKeys, NativeError errors);
 
-  public native Properties GetAllRegSettingDetails(Properties connection, String text, ArrayList<?> list1,
-      ArrayList<?> list2, Properties properties1, Properties properties2, Properties properties3,
-      Properties properties4, Properties properties5, Properties properties6, Properties properties7,
-      NativeError errors);
+  /** {@link #GetRegSettingDetails} for many settings: the arguments and the result are keyed by their identifiers. */
+  public native Properties GetAllRegSettingDetails(Properties connection, String gpoDn, ArrayList<?> userIds,
+      ArrayList<?> machineIds, Properties components, Properties lists, Properties valueMaps, Properties checkBoxMaps,
+      Properties comboBoxMaps, Properties componentKeys, Properties listKeys, NativeError errors);
 
+  /** Adds and removes entries of a DACL, and returns their outcomes under "Added" and "Removed". */
   public native Properties SetObjectPermissions(
-      String text, ArrayList<?> list, Properties properties, NativeError errors);
+      String dn, ArrayList<?> permissions, Properties connection, NativeError errors);
 
-  public native int SetSDDLPermissions(Properties connection, Object object, Properties properties, NativeError errors);
+  /** Lets the editor change the DACL of the request's "gpoDN" as SDDL, and returns 1 when that was written. */
+  public native int SetSDDLPermissions(Properties request, Object editor, Properties connection, NativeError errors);
 
+  /** Sends a row for each distinct entry of each GPO's DACL. The attributes must include nTSecurityDescriptor. */
   public native void GetGPOPermissions(
-      String text, Properties properties, NativeListener listener, ArrayList<?> list, NativeError errors);
+      String filter, Properties connection, NativeListener listener, ArrayList<?> attributes, NativeError errors);
 }
