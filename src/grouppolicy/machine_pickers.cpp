@@ -13,13 +13,20 @@ constexpr TextView kFolderKey = u"tirn.reports.ntfs.native.failure.access_path";
 constexpr TextView kServiceManagerKey = u"tirn.gpo_mgmt.security.native_error.sc_connection_failed";
 constexpr TextView kClockKey = u"tirn.gpo_mgmt.preference.error.remote_date_time_failed";
 
-/// What is not hidden. A failure is reported, and what was listed before it is kept.
-std::vector<files::Entry> VisibleEntries(const Session& session, TextView folder) {
+constexpr PlainFormat kListingStartedLine = "Get FilesAndDirectories Started";
+constexpr PlainFormat kListingFinishedLine = "Get FilesAndDirectories Finished";
+
+bool IsVisible(const files::Entry& entry) { return !entry.IsHidden(); }
+
+enum class Extent { All, FirstOnly };
+
+/// A failure is reported, and what was listed before it is kept.
+std::vector<files::Entry> VisibleEntries(const Session& session, TextView folder, Extent extent) {
   const Text path = files::PathIn(folder, u"");
   const Text pattern = path + u'*';
   Log(kDetail, "Directory path is %ws", path);
   Log(kDetail, "Lookup path is %ws", pattern);
-  Result<files::Listing> listing = files::List(folder);
+  Result<files::Listing> listing = files::List(folder, extent == Extent::FirstOnly ? IsVisible : nullptr);
   if (const Status end = listing ? listing->end : listing.error(); !end.ok()) {
     LogAndReport(session, {end, kFolderKey}, "Invalid File Handle for path %ws ,Error Code: %x", pattern);
   }
@@ -28,17 +35,23 @@ std::vector<files::Entry> VisibleEntries(const Session& session, TextView folder
   return std::move(listing->entries);
 }
 
+/// A subfolder may hold a hundred thousand entries, and each batch of them is a trip over the network.
+bool HasVisibleEntry(const Session& session, TextView folder) {
+  const LogScope logged(kCourse, kListingStartedLine, kListingFinishedLine);
+  return !VisibleEntries(session, folder, Extent::FirstOnly).empty();
+}
+
 }  // namespace
 
 void GPOManagement::GetFilesAndDirectories(const Text& folder, const Properties& result) const {
-  const LogScope logged(kCourse, "Get FilesAndDirectories Started", "Get FilesAndDirectories Finished");
+  const LogScope logged(kCourse, kListingStartedLine, kListingFinishedLine);
   const Result<Impersonation> impersonation = Reported(*this, ImpersonateInOwnDomainLogged(*this), kFolderKey);
   if (!impersonation) return;
 
-  for (const files::Entry& entry : VisibleEntries(*this, folder)) {
+  for (const files::Entry& entry : VisibleEntries(*this, folder, Extent::All)) {
     const Text path = files::PathIn(folder, entry.name);
     Log(kDetail, "SubFile or Folder  : %ws", path);
-    const bool hasChildren = entry.IsFolder() && !VisibleEntries(*this, path).empty();
+    const bool hasChildren = entry.IsFolder() && HasVisibleEntry(*this, path);
     const Properties row;
     row.Put(u"folderName", entry.name);
     row.Put(u"hasChildren", hasChildren ? u"true" : u"false");

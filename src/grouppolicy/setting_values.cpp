@@ -114,8 +114,9 @@ struct ValueReader {
     }
     bool isWhole = true;
     for (const Result<RegistryValueName>& listed : *values) {
-      if (!listed)
+      if (!listed) {
         LogAndReport(session, {listed.error()}, "RegEnumValue failed: keyPath %ws and error code is %0x", path);
+      }
       isWhole &= listed && ReadItem(*key, path, listed->name, items);
     }
     return isWhole;

@@ -67,7 +67,8 @@ Text PathIn(TextView folder, TextView name);
 /// The last component, whatever separators follow it.
 Text NameOf(TextView path);
 
-Result<Listing> List(TextView folder);
+/// Ends early, and with success, after the first entry of which `isLast` is true.
+Result<Listing> List(TextView folder, bool (*isLast)(const Entry&) = nullptr);
 /// The item itself, not what a link leads to. The root of a drive or share can be described too.
 Result<Entry> Describe(TextView path);
 /// Follows links, so that a walk can tell that it has come round. Fails where the volume does not number its items.

@@ -139,7 +139,7 @@ Status MoveToRecycleBin(const Location& location) {
 
 }  // namespace
 
-Result<Listing> List(TextView folder) {
+Result<Listing> List(TextView folder, bool (*isLast)(const Entry&)) {
   const Result<Location> location = Locate(folder, "files.list");
   if (!location) return Fail(location.error());
   const Result<Texts> names = simulated::NamesIn(location->realPath);
@@ -148,7 +148,9 @@ Result<Listing> List(TextView folder) {
   Listing listing;
   for (const Text& name : *names) {
     Result<Entry> entry = EntryAt(location->realPath + "/" + ToUtf8(name));
-    if (entry) listing.entries.push_back(*std::move(entry));
+    if (!entry) continue;
+    listing.entries.push_back(*std::move(entry));
+    if (isLast != nullptr && isLast(listing.entries.back())) return listing;
   }
   listing.end = location->Attempt("files.listEnd");
   return listing;

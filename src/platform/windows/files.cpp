@@ -48,7 +48,7 @@ Status StatusOfCall(BOOL succeeded) { return succeeded ? Status() : LastError();
 
 }  // namespace
 
-Result<Listing> List(TextView folder) {
+Result<Listing> List(TextView folder, bool (*isLast)(const Entry&)) {
   const Result<Text> path = SystemPath(folder);
   if (!path) return Fail(path.error());
   const Text pattern = PathIn(*path, u"*");
@@ -63,7 +63,9 @@ Result<Listing> List(TextView folder) {
   }
   do {
     const Text name = FromWide(data.cFileName);
-    if (name != u"." && name != u"..") listing.entries.push_back(ToEntry(name, data, data.dwReserved0));
+    if (name == u"." || name == u"..") continue;
+    listing.entries.push_back(ToEntry(name, data, data.dwReserved0));
+    if (isLast != nullptr && isLast(listing.entries.back())) return listing;
   } while (FindNextFileW(search.get(), &data));
   if (GetLastError() != ERROR_NO_MORE_FILES) listing.end = LastError();
   return listing;

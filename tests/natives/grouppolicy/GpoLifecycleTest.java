@@ -13,6 +13,7 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.AfterEach;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Machine;
@@ -28,7 +29,7 @@ class GpoLifecycleTest extends GpoFixtures {
   }
 
   @Test
-  void createsBothHalvesOnce() throws IOException {
+  void createsBothHalves() throws IOException {
     String name = unique("Büro (*) \\");
     AdObject gpo = engineGpo(name);
 
@@ -37,6 +38,13 @@ class GpoLifecycleTest extends GpoFixtures {
     assertEquals("[General]\r\nVersion=0\r\n", Files.readString(fileOf(gpo, "GPT.INI")));
     assertTrue(gpoTool("listall", "--debuglevel=0").contains(gpo.name()));
     assertTrue(gpoTool("show", gpo.name()).contains("\\\\example.test\\SysVol\\example.test\\Policies\\" + gpo.name()));
+  }
+
+  @Test
+  @Tag("windows")
+  void refusesANameThatIsTaken() {
+    String name = unique("Büro (*) \\");
+    gpo(name);
     assertEquals(properties("error", "Exists"), create(connection(), name));
     errors.assertNone();
   }

@@ -16,6 +16,7 @@ import java.util.List;
 import java.util.Properties;
 import java.util.Random;
 import org.junit.jupiter.api.BeforeEach;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.Machine;
 import support.NativeTest;
@@ -98,6 +99,9 @@ class PickersTest extends NativeTest {
     server.file("C:\\Data\\東京\\a", "").file("C:\\Data\\Quiet\\h", "").attributes("C:\\Data\\Quiet\\h", Machine.HIDDEN)
         .file("C:\\Data\\h", "").attributes("C:\\Data\\h", Machine.HIDDEN).file("C:\\Data\\f.txt", "")
         .file("C:\\Data\\Secret\\a", "").fail("files.list", "C:\\Data\\Secret", 5);
+    // A subfolder is read up to its first visible entry and no further.
+    server.file("C:\\Data\\東京\\0", "").attributes("C:\\Data\\東京\\0", Machine.HIDDEN)
+        .fail("files.listEnd", "C:\\Data\\東京", 64);
     Properties expected = properties(server.unc("Data", "東京"), entry("東京", true, true),
         server.unc("Data", "Quiet"), entry("Quiet", true, false), server.unc("Data", "Secret"),
         entry("Secret", true, false), server.unc("Data", "f.txt"), entry("f.txt", false, false));
@@ -166,6 +170,7 @@ class PickersTest extends NativeTest {
   }
 
   @Test
+  @Tag("windows")
   void makesNewGuids() {
     String guid = handler.GetNewGuid(connection(), errors);
     assertTrue(guid.matches("\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}}"), guid);
@@ -173,6 +178,7 @@ class PickersTest extends NativeTest {
   }
 
   @Test
+  @Tag("windows")  // Wine cannot impersonate anyone.
   void reachesNoMachineWhenTheLogonFails() {
     Machine.local().file("C:\\new.xml", "text").fail("impersonation.logon", 1326);
 

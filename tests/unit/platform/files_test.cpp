@@ -27,6 +27,7 @@ TEST_F(FilesTest, ListsWithKindsSizesAndTimesAndIgnoresCase) {
     EXPECT_FALSE(entry.IsLink() || entry.IsHidden());
     EXPECT_LT(std::abs(Now().ticks - entry.written.ticks), FileTime::kTicksPerMinute);
   }
+  EXPECT_EQ(List(scratch / u"top", [](const Entry&) { return true; }).value().entries.size(), 1U);
   EXPECT_EQ(ContentOf(scratch / u"top\\sub\\..\\É.TXT"), "12345");
   EXPECT_EQ(Describe(scratch / u"Top\\Sub\\").value().name, u"Sub");
   EXPECT_EQ(Identify(scratch / u"Top").value(), Identify(scratch / u"top\\sub\\..").value());
