@@ -72,7 +72,13 @@ GpLink GpLink::Without(const LinkEntry& entry) const {
   TextView after = TextView(value_).substr(entry.position + entry.text.size());
   if (before.ends_with(u'[')) before.remove_suffix(1);
   if (after.starts_with(u']')) after.remove_prefix(1);
-  const GpLink rest(Concat(before, after));
+
+  // A neighbour that lacks a bracket of its own must not run into what stands on the other side.
+  const TextView left = before.substr(before.find_last_of(kBrackets) + 1);
+  const TextView right = after.substr(0, after.find_first_of(kBrackets));
+  const bool wouldJoin = !left.empty() && !right.empty();
+  const GpLink rest(Concat(before, wouldJoin && !Trim(left).empty() ? u"]" : u"",
+                           wouldJoin && !Trim(right).empty() ? u"[" : u"", after));
   return rest.IsBlank() ? GpLink(u" ") : rest;
 }
 

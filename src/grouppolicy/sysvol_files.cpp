@@ -3,6 +3,9 @@
 namespace vekt {
 namespace {
 
+/// Only what stands before the "=" counts: a value may say anything.
+bool HasInKey(TextView line, TextView word) { return line.substr(0, line.find(u'=')).contains(word); }
+
 /// The whole line when it has no "=".
 Text ValueOf(const Text& line) {
   const size_t equals = line.find(u'=');
@@ -21,10 +24,10 @@ Texts ParseScriptCommands(TextView content, TextView header, TextView otherHeade
   bool isInSection = false;
   for (const Text& line : Split(content, u'\n')) {
     if (!isInSection) {
-      isInSection = line.contains(header);
-    } else if (line.contains(otherHeader)) {
+      isInSection = HasInKey(line, header);
+    } else if (HasInKey(line, otherHeader)) {
       break;
-    } else if (line.contains(u"CmdLine")) {
+    } else if (HasInKey(line, u"CmdLine")) {
       commands.push_back(ValueOf(line));
     }
   }
@@ -33,7 +36,7 @@ Texts ParseScriptCommands(TextView content, TextView header, TextView otherHeade
 
 uint32_t ParseGptVersion(TextView content) {
   for (const Text& line : Split(content, u'\n')) {
-    if (line.contains(u"Version")) return static_cast<uint32_t>(LeadingInt64(ValueOf(line)));
+    if (HasInKey(line, u"Version")) return static_cast<uint32_t>(LeadingInt64(ValueOf(line)));
   }
   return 0;
 }

@@ -75,7 +75,7 @@ Text BindPath::PathOf(TextView dn) const {
   Text server = host.contains(u':') ? Concat(u"[", host, u"]") : host;
   if (port != 0) server += Concat(u":", ToDecimal(port));
   return Concat(globalCatalog ? kCatalogPrefix : kLdapPrefix, server, server.empty() || dn.empty() ? u"" : u"/",
-                ReplaceAll(dn, u"/", u"\\/"));
+                ReplaceAll(UnescapeSlashes(dn), u"/", u"\\/"));
 }
 
 std::optional<Text> ToLdapName(TextView object) {

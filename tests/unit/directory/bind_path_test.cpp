@@ -49,6 +49,7 @@ TEST(BindPath, RefusesWhatIsNotOneServer) {
 
 TEST(BindPath, NamesOtherObjectsOfItsServer) {
   EXPECT_EQ(ToUtf8(BindPath::Parse(u"LDAP://dc1:636/DC=x")->PathOf(u"OU=a/b")), "LDAP://dc1:636/OU=a\\/b");
+  EXPECT_EQ(ToUtf8(BindPath{.host = u"dc1"}.PathOf(uR"(OU=a\/b\\/c)")), R"(LDAP://dc1/OU=a\/b\\\/c)");
   EXPECT_EQ(ToUtf8(BindPath::Parse(u"GC://[::1]/DC=x")->PathOf(u"")), "GC://[::1]");
   EXPECT_EQ(ToUtf8(BindPath::Parse(u"LDAP://RootDSE")->PathOf(u"DC=x")), "LDAP://DC=x");
 }

@@ -31,6 +31,9 @@ TEST(GpLink, CutsWholeEntriesOnly) {
       {u"[LDAP://CN=a,DC=b;0[LDAP://other;2]", u"[LDAP://other;2]"},
       {u"[LDAP://other;2][LDAP://CN=a,DC=b;10", u"[LDAP://other;2]"},
       {u"[LDAP://CN=a,DC=b;0]", u" "},
+      {u"[LDAP://x;0] [LDAP://CN=a,DC=b;0] [LDAP://y;2]", u"[LDAP://x;0]  [LDAP://y;2]"},
+      {u"[LDAP://x;0[LDAP://CN=a,DC=b;0]LDAP://y;2]", u"[LDAP://x;0][LDAP://y;2]"},
+      {u"[LDAP://x;0] [LDAP://CN=a,DC=b;0]LDAP://y;2]", u"[LDAP://x;0] [LDAP://y;2]"},
   };
   for (const auto& [before, after] : cases) {
     const GpLink links(before);

@@ -19,6 +19,13 @@ TEST(SysvolFiles, ReadsOneSectionOfScripts) {
   EXPECT_EQ(ParseScriptCommands(file, u"[Startup]", u"[Shutdown]"), Texts());
 }
 
+TEST(SysvolFiles, TakesNoValueForAHeaderOrAKey) {
+  const TextView file = u"[Logon]\n0CmdLine=[Logoff].cmd\n0Parameters=/CmdLine\n1CmdLine=b\n[Logoff]\n0CmdLine=bye";
+  EXPECT_EQ(ParseScriptCommands(file, u"[Logon]", u"[Logoff]"), (Texts{u"[Logoff].cmd", u"b"}));
+  EXPECT_EQ(ParseScriptCommands(file, u"[Logoff]", u"[Logon]"), Texts{u"bye"});
+  EXPECT_EQ(ParseGptVersion(u"[General]\r\ndisplayName=Version 2\r\nVersion=7"), 7U);
+}
+
 TEST(SysvolFiles, ReadsVersionsWithAndWithoutSign) {
   EXPECT_EQ(ParseGptVersion(u"[General]\r\nVersion= 131077\r\nVersion=1"), 0x20005U);
   EXPECT_EQ(ParseGptVersion(u"Version=2147483653"), 0x80000005U);
