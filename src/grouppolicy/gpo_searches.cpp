@@ -113,7 +113,8 @@ void GPOReports::GetLinkedGPOS(const Names& attributes, const Texts& containerGu
     if (listener.IsCompleted()) break;
     gpos.AddContainer(guid);
   }
-  // What was gathered goes out even after a stop, which `listener` would not let through.
+  // A stop ends the gathering only, and Java expects the rows so far. `listener` would drop them; a second wrapper of
+  // the same object knows nothing of the stop.
   const auto unstopped = listener.As<Listener>();
   for (const Properties& row : gpos.rows()) unstopped.AddRow(row);
 }

@@ -43,7 +43,7 @@ constexpr std::array<ModeRule, 4> kModeRules{{
 /// An opened location. Its links are always those that the directory holds: a change that failed leaves no trace.
 class Location {
  public:
-  /// With `noLinksLine`, a location without `gPLink` is a failure too.
+  /// With `noLinksLine`, a location that shows no `gPLink` is a failure too; without, its links are the empty text.
   static std::optional<Location> Open(const Session& session, TextView guid, NumberTextFormat noLocationLine,
                                       NumberTextFormat noLinksLine = {}) {
     const Text path = PathOfGuid(session, guid);
@@ -64,8 +64,8 @@ class Location {
   const Text& path() const { return path_; }
   const GpLink& links() const { return links_; }
 
-  StatusRow Write(const GpLink& links, const WriteTexts& texts) {
-    const Status written = entry_.Modify({Change::Replace(kGpLinkAttribute, Value::OfText(links.value()))});
+  StatusRow Write(const GpLink& links, const WriteTexts& texts, Change::Kind kind = Change::Kind::Replace) {
+    const Status written = entry_.Modify({{kind, kGpLinkAttribute, {Value::OfText(links.value())}}});
     if (written.ok()) links_ = links;
     return StatusRow::OfWrite(written, texts.successKey, texts.errorKey,
                               [&] { Log(texts.level, texts.failureLine, written, path_, links.value()); });
@@ -117,8 +117,13 @@ StatusRow AddLinks(Location& location, const Texts& gpoDns, TextView option, con
     rows.Add(StatusRow{.succeeded = isNew}.For(u"gpodn", *dn));
   }
   if (added.IsBlank()) return StatusRow::Error(u"tirn.mgmt.gpo_mgmt_already_linked");
+
+  // A `gPLink` that this account may not read looks absent. The attribute takes one value, so the directory refuses to
+  // append to such a one, where a replacement would wipe its links.
+  const bool looksAbsent = location.links().value().empty();
   return location.Write(added.FollowedBy(location.links()),
-                        {u"tirn.mgmt.gpo_mgmt_gpos_linked_success", kNotLinkedKey, kCourse});
+                        {u"tirn.mgmt.gpo_mgmt_gpos_linked_success", kNotLinkedKey, kCourse},
+                        looksAbsent ? Change::Kind::Append : Change::Kind::Replace);
 }
 
 }  // namespace

@@ -31,12 +31,11 @@ struct Linkers {
 
 void SendLinkedGpos(const Session& session, const DirectoryEntry& domain, const Linkers& linkers,
                     const Names& attributes, const Listener& listener) {
-  QueryGpos(session, domain, AllGpos(attributes), listener, linkers.brokenOff,
-            [&](const Row& gpo, const Properties& row) {
-              const Text filter = LinkFilter(linkers.locationClass, gpo.dn);
-              if (!CheckLinkedObjectsFromStr(session, linkers.base, filter, row).canonicalNames.empty())
-                listener.AddRow(row);
-            });
+  const auto sendIfLinked = [&](const Row& gpo, const Properties& row) {
+    const Text filter = LinkFilter(linkers.locationClass, gpo.dn);
+    if (!CheckLinkedObjectsFromStr(session, linkers.base, filter, row).canonicalNames.empty()) listener.AddRow(row);
+  };
+  QueryGpos(session, domain, AllGpos(attributes), listener, linkers.brokenOff, sendIfLinked);
 }
 
 void QueryContainerLinkedGPOs(const Session& session, TextView locationClass, const Names& attributes,

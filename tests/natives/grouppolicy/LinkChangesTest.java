@@ -3,6 +3,11 @@ package natives.grouppolicy;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
+import static support.DirectoryAce.ALLOW;
+import static support.DirectoryAce.DENY_OBJECT;
+import static support.DirectoryAce.EVERYONE;
+import static support.DirectoryAce.FULL_CONTROL;
+import static support.DirectoryAce.ace;
 import static support.Values.column;
 import static support.Values.list;
 import static support.Values.properties;
@@ -14,6 +19,7 @@ import java.util.Properties;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
+import support.DirectoryAce;
 import support.LdapRequest;
 import support.StrictFront;
 
@@ -21,6 +27,8 @@ import support.StrictFront;
 class LinkChangesTest extends GpoFixtures {
   private static final String KEY = "tirn.mgmt.gpo_mgmt_";
   private static final String DENIED = "tirn.mgmt.common.statmsg.access_denied";
+  private static final String GP_LINK_ATTRIBUTE = "{F30E3BBE-9FF0-11D1-B603-0000F80367C1}";
+  private static final int READ_PROPERTY = 0x10;
   private static final String A = "CN={A},DC=corp";
   private static final String B = "CN={B},DC=corp";
   private static final String C = "CN={C},DC=corp";
@@ -139,6 +147,24 @@ class LinkChangesTest extends GpoFixtures {
       assertEquals(list(KEY + "prob_in_rem_gpo_link", KEY + "rem_link_suc"), column(rows, "msg"));
       assertEquals(link(A, 0), ou.get("gPLink"));
     }
+  }
+
+  @Test
+  void linksThatCannotBeReadAreNotOverwritten() {
+    AdObject writer = ou.userWithPassword("Writer");
+    AdObject hidden = DirectoryAce.protect(ou.ou("Hidden", "gPLink", link(A, 0)),
+        ace(DENY_OBJECT, 0, READ_PROPERTY, writer.sid(), GP_LINK_ATTRIBUTE, null),
+        ace(ALLOW, 0, FULL_CONTROL, EVERYONE));
+    Properties blind = connection().as(writer);
+
+    assertEquals(KEY + "prob_in_link_gpos", groupPolicy.LinkGPOs(blind, hidden.guid(), list(B), "0", errors).get("msg"));
+    assertEquals(list(), groupPolicy.GPOLinkRemove(blind, hidden.guid(), list(path(A)), errors));
+    assertEquals(list("error"), column(groupPolicy.GPORemoveLinksFrom(blind, A, list(hidden.guid()), errors), "msgtype"));
+    assertEquals(link(A, 0), hidden.get("gPLink"));
+
+    hidden.remove("gPLink", link(A, 0));
+    assertEquals("success", groupPolicy.LinkGPOs(blind, hidden.guid(), list(B), "0", errors).get("msgtype"));
+    assertEquals(link(B, 0), hidden.get("gPLink"));
   }
 
   @Test
