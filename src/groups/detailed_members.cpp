@@ -20,6 +20,9 @@ struct DetailedOptions {
   bool directOnly = false;
 };
 
+/// A member that cannot be opened makes no error entry, so this line is the only sign that the report lacks it.
+void LogSkipped(const Text& dn, const Status& status) { Log(kCourse, "Skipped the member %ws, error %x", dn, status); }
+
 class DetailedWalk {
  public:
   DetailedWalk(const Session& session, const MemberRows& rows, DetailedOptions options, const Listener& listener)
@@ -96,7 +99,10 @@ class DetailedWalk {
     Log(kDetail, "group dn is %ws", dn);
     const bool isLocal = IsInSessionDomain(session_, dn);
     const Result<DirectoryEntry> member = OpenMember(dn, isLocal);
-    if (!member) return walk_.Ask(listener_);
+    if (!member) {
+      LogSkipped(dn, member.error());
+      return walk_.Ask(listener_);
+    }
     if (const std::optional<Properties> row = NamingRow(member->attributes(), dn, isLocal, origin)) {
       return listener_.AddRow(*row);
     }
@@ -138,7 +144,7 @@ class DetailedWalk {
       // A catalog search also finds the accounts of child domains, where the same number is another group's.
       if (!IsDNInDomain(domain->dn(), found.dn)) return;
       const Result<DirectoryEntry> member = domain->Open(found.dn, rows_.wanted());
-      if (!member) return;
+      if (!member) return LogSkipped(found.dn, member.error());
       Log(kCourse, "Index found");
       rows_.CheckFilterAndAddRows(*member, origin, listener_);
     }).LogUnlessFinished("herror in FillPrimaryGroupUsers of getnextrow %0x");

@@ -6,7 +6,7 @@ import static support.Values.properties;
 import java.util.Properties;
 
 /** The records in which the server describes writes. */
-final class Specs {
+public final class Specs {
   static final long DN = 1, STRING = 3, BOOLEAN = 6, INTEGER = 7, OCTETS = 8, TIME = 9, LARGE_INTEGER = 10;
   static final long CLEAR = 1, APPEND = 3, DELETE = 4;
 
@@ -17,7 +17,7 @@ final class Specs {
     return properties("DATA_HANDLER_TYPE", type, "ATTRIB_LDAP_NAME", attribute, "ATTRIB_VALUE_COUNT", (long) values.length, "ATTRIB_VALUE", values.length == 1 ? values[0] : list(values));
   }
 
-  static Properties text(String attribute, String... values) {
+  public static Properties text(String attribute, String... values) {
     return record(STRING, attribute, (Object[]) values);
   }
 
@@ -27,11 +27,11 @@ final class Specs {
     return record;
   }
 
-  static Properties flags(String attribute, int set, int clear) {
+  public static Properties flags(String attribute, int set, int clear) {
     return masks(INTEGER, attribute, set, clear);
   }
 
-  static Properties winNT(String property, int set, int clear) {
+  public static Properties winNT(String property, int set, int clear) {
     return masks(STRING, property, set, clear);
   }
 
@@ -40,7 +40,7 @@ final class Specs {
   }
 
   /** A native's result, as an error entry spells it. It must be sign-extended. */
-  static String hex(long result) {
+  public static String hex(long result) {
     return Integer.toHexString(Math.toIntExact(result));
   }
 
