@@ -20,7 +20,6 @@ inline constexpr AccessMask kDelete = 0x10000;
 inline constexpr AccessMask kReadControl = 0x20000;
 inline constexpr AccessMask kWriteDacl = 0x40000;
 inline constexpr AccessMask kWriteOwner = 0x80000;
-inline constexpr AccessMask kSynchronize = 0x100000;
 
 inline constexpr AccessMask kGenericAll = 0x10000000;
 inline constexpr AccessMask kGenericExecute = 0x20000000;

@@ -66,6 +66,12 @@ Text EscapeADsPath(TextView dn) {
   return escaped;
 }
 
+Text LdapPath(TextView server, TextView dn) { return Concat(u"LDAP://", server, u'/', EscapeADsPath(dn)); }
+Text CatalogPath(TextView server, TextView dn) { return Concat(u"GC://", server, u'/', EscapeADsPath(dn)); }
+
+Text GuidName(TextView guid) { return Concat(u"<GUID=", guid, u'>'); }
+Text SidName(TextView sid) { return Concat(u"<SID=", sid, u'>'); }
+
 bool IsDNInDomain(TextView domainDn, TextView dn) {
   const std::optional<Text> domainPart = GetDomainPartOfDN(dn);
   return domainPart && EqualsIgnoreCase(*domainPart, domainDn);

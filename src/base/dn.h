@@ -9,6 +9,12 @@ namespace vekt {
 
 /// Writes each "/" as "\2F", for a DN in a bind path. An already escaped "\/" becomes "\2F" too, and "\2F" stays.
 Text EscapeADsPath(TextView dn);
+/// The bind path of an object on a server's plain port, and in its global catalog.
+Text LdapPath(TextView server, TextView dn);
+Text CatalogPath(TextView server, TextView dn);
+/// "<GUID=...>" and "<SID=...>", which may stand in place of a DN.
+Text GuidName(TextView guid);
+Text SidName(TextView sid);
 
 /// Whether the DN's domain part is `domainDn`. The domain's own DN and objects of child domains are outside.
 bool IsDNInDomain(TextView domainDn, TextView dn);

@@ -144,6 +144,12 @@ Text EscapeLdapFilterBytes(ByteView value) {
   return escaped;
 }
 
+Text EqualityClauses(TextView attribute, std::span<const Text> values) {
+  Text clauses;
+  for (const Text& value : values) clauses += Concat(u'(', attribute, u'=', EscapeLdapFilterValue(value), u')');
+  return clauses;
+}
+
 std::optional<Text> NormalizeFilter(TextView filter) { return Normalizer(filter).Run(); }
 
 }  // namespace vekt

@@ -15,6 +15,9 @@ Text EscapeLdapFilterValueWithSpaces(TextView value);
 /// Every byte as "\xx", for matching a binary attribute.
 Text EscapeLdapFilterBytes(ByteView value);
 
+/// "(attribute=value)" for each value, escaped, to stand inside "(|...)".
+Text EqualityClauses(TextView attribute, std::span<const Text> values);
+
 /// Rewrites the forms that only Windows accepts into standard ones: "(!a=b)", "a=b" without parentheses, doubled
 /// parentheses, blanks between clauses. Nothing for an empty or malformed filter.
 std::optional<Text> NormalizeFilter(TextView filter);

@@ -34,13 +34,6 @@ class LruCache {
     return entries_.front().second;
   }
 
-  /// The cached value, or what `load()` gives, which is then cached.
-  template <class Load>
-  const Value& GetOrLoad(const Key& key, Load load) {
-    const Value* cached = Get(key);
-    return cached != nullptr ? *cached : Put(key, load());
-  }
-
   size_t Count() const { return entries_.size(); }
 
  private:

@@ -129,10 +129,6 @@ bool StartsWithIgnoreCase(TextView text, TextView prefix) {
   return EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool EndsWithIgnoreCase(TextView text, TextView suffix) {
-  return text.size() >= suffix.size() && EqualsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 size_t FindIgnoreCase(TextView text, TextView sought, size_t from) {
   for (size_t at = from; at <= text.size() && sought.size() <= text.size() - at; ++at) {
     if (StartsWithIgnoreCase(text.substr(at), sought)) return at;
@@ -196,6 +192,8 @@ Text GetTextAfterLast(TextView text, char16_t separator) {
   const size_t at = text.rfind(separator);
   return Text(at == Text::npos ? text : text.substr(at + 1));
 }
+
+bool IsTrue(TextView text) { return EqualsIgnoreCase(text, u"true"); }
 
 Text ToDecimal(int64_t number) {
   std::array<char, 20> digits{};

@@ -28,7 +28,6 @@ Text ToUpper(TextView text);
 int CompareIgnoreCase(TextView a, TextView b);
 bool EqualsIgnoreCase(TextView a, TextView b);
 bool StartsWithIgnoreCase(TextView text, TextView prefix);
-bool EndsWithIgnoreCase(TextView text, TextView suffix);
 /// The position of the first occurrence at or after `from`, or `Text::npos`.
 size_t FindIgnoreCase(TextView text, TextView sought, size_t from = 0);
 bool IsAnyOfIgnoreCase(TextView text, std::span<const TextView> candidates);
@@ -60,6 +59,11 @@ TextView Trim(TextView text);
 Text ReplaceAll(TextView source, TextView search, TextView replacement);
 /// What follows the last separator; the whole text when there is none.
 Text GetTextAfterLast(TextView text, char16_t separator);
+
+/// Whether the text is "true", in any case.
+bool IsTrue(TextView text);
+/// "true" or "false".
+constexpr const char16_t* TruthText(bool truth) { return truth ? u"true" : u"false"; }
 
 /// Signed decimal.
 Text ToDecimal(int64_t number);

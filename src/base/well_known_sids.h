@@ -13,9 +13,7 @@ namespace well_known {
 inline Sid Everyone() { return {1, {0}}; }
 inline Sid CreatorOwner() { return {3, {0}}; }
 inline Sid CreatorGroup() { return {3, {1}}; }
-inline Sid EnterpriseDomainControllers() { return {5, {9}}; }
 inline Sid Self() { return {5, {10}}; }
-inline Sid AuthenticatedUsers() { return {5, {11}}; }
 inline Sid LocalSystem() { return {5, {18}}; }
 inline Sid BuiltinDomain() { return {5, {32}}; }
 inline Sid Administrators() { return {5, {32, 544}}; }
@@ -24,10 +22,8 @@ inline Sid Users() { return {5, {32, 545}}; }
 
 /// Relative identifiers, for Sid::WithRid.
 namespace rid {
-inline constexpr uint32_t kAdministrator = 500;
 inline constexpr uint32_t kGuest = 501;
 inline constexpr uint32_t kDomainAdmins = 512;
-inline constexpr uint32_t kDomainUsers = 513;
 inline constexpr uint32_t kEnterpriseAdmins = 519;
 }  // namespace rid
 

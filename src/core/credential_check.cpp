@@ -1,5 +1,6 @@
 #include "core/credential_check.h"
 
+#include "base/well_known_sids.h"
 #include "platform/ntlm.h"
 #include "platform/system.h"
 
@@ -24,9 +25,8 @@ NumberFormat FailureLine(NtlmStep step) {
 
 /// A domain may turn a logon that it cannot verify into its Guest, and one without a name into Anonymous.
 bool IsGuest(const Sid& user) {
-  constexpr uint32_t kGuestRid = 501;
   const Sid anonymous(5, {7});
-  return user.Rid() == kGuestRid || user == anonymous;
+  return user.Rid() == rid::kGuest || user == anonymous;
 }
 
 bool SSPLogon(const NtlmRequest& request) {

@@ -9,7 +9,6 @@ namespace vekt {
 namespace {
 
 constexpr Code kNoMoreFiles = 18;
-constexpr Code kCannotResolveName = 1921;
 
 /// Anyone can nest folders thousands deep, which would overflow the Java thread's stack.
 constexpr size_t kMaxDepth = 512;
@@ -96,8 +95,8 @@ bool FileOperations::CopySubfolder(TextView source, TextView destination, CopyWa
   auto& entered = walk.enteredSources;
   const bool hasComeRound = identity && std::find(entered.begin(), entered.end(), identity) != entered.end();
   if (hasComeRound || entered.size() > kMaxDepth) {
-    Note("Couldn't create new directory :%ws :%d", destination, kCannotResolveName);
-    report_(kCannotResolveName);
+    Note("Couldn't create new directory :%ws :%d", destination, win32::kCannotResolveName);
+    report_(win32::kCannotResolveName);
     return false;
   }
   entered.push_back(identity);

@@ -13,7 +13,7 @@ Credentials CredentialsOf(const Properties& forest) {
 }
 
 Texts GetGCMemberOf(const Session& session, TextView dn, TextView catalog, const Credentials& credentials) {
-  const Text path = Concat(u"GC://", catalog, u"/", EscapeADsPath(dn));
+  const Text path = CatalogPath(catalog, dn);
   const Result<DirectoryEntry> object = session.directory().Open(path, credentials, kSecureAuthentication);
   if (object) return ReadAllTexts(*object, u"memberOf");
   Log(kCourse, "Error in getting cross domain memberOf from gc %ws -> %x", catalog, object.error());

@@ -121,7 +121,7 @@ JavaObject VariantOf(const Attribute& attribute, const Value& value, bool showsL
   if (IsTextType(type) || (type == ValueType::LargeInteger && showsLargeInteger))
     return JavaObject::String(value.AsText());
   if (type == ValueType::OctetString || type == ValueType::ProviderSpecific) return ByteList(value.bytes());
-  if (type == ValueType::Boolean) return JavaObject::String(value.AsBoolean().value_or(false) ? u"true" : u"false");
+  if (type == ValueType::Boolean) return JavaObject::String(TruthText(value.AsBoolean().value_or(false)));
   if (type != ValueType::Integer && type != ValueType::UtcTime) return {};
   const Texts number = ConvertADValue({.name = attribute.name, .type = type, .values = {value}});
   return number.empty() ? JavaObject() : JavaObject::String(number.front());

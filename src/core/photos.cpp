@@ -6,7 +6,6 @@ namespace vekt {
 namespace {
 
 constexpr Code kWriteFault = 29;
-constexpr Code kDiskFull = 112;
 
 constexpr TextView kRowPhotos = u"..\\webapps\\vekt\\temp\\userPhotos\\";
 constexpr TextView kLayoutPhotos = u"..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos";
@@ -15,7 +14,7 @@ void CreatePhoto(TextView path, ByteView photo) {
   Log(kDetail, "CreatePhoto is Stated");
   Log(kDetail, "photoPath :: %ws", path);
   const Status written = files::WriteAll(path, photo);
-  const bool opened = written.ok() || written == kDiskFull || written == kWriteFault;
+  const bool opened = written.ok() || written == win32::kDiskFull || written == kWriteFault;
   Log(kDetail, "CreatePhoto :: hFile size %d", opened ? 0 : -1);
 
   if (!opened) {

@@ -39,7 +39,7 @@ ServerDetails ServerDetails::Read(const Properties& connection) {
   if (const auto status = connection.Find<int32_t>(u"ACCOUNT_LOOKUP_STATUS")) {
     details.accountLookupStatus = static_cast<AccountLookupStatus>(*status);
   }
-  if (EqualsIgnoreCase(text(u"IS_AUTHENTICATION_REQUIRED"), u"true")) {
+  if (IsTrue(text(u"IS_AUTHENTICATION_REQUIRED"))) {
     details.userName = text(u"USER_NAME");
     details.userDistinguishedName = text(u"USER_DISTINGUISHED_NAME");
     details.credentials = {.user = NetworkUserName(details), .password = text(u"PASSWORD")};

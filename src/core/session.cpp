@@ -17,7 +17,7 @@ struct Session::State {
   std::map<const void*, std::shared_ptr<void>> perCall;
 };
 
-Session::Session() : state_(std::make_shared<State>()) {}
+Session::Session() : state_(std::make_unique<State>()) {}
 Session::~Session() = default;
 
 void Session::InitEnv(NativeError errors) { state_->errors = std::move(errors); }
@@ -32,8 +32,6 @@ bool Session::Init(const Properties& connection) {
   Log(kDetail, "No. of GCs in list -- %d ", details().globalCatalogs.size());
   return chosen;
 }
-
-void Session::InitFrom(const Session& other) { state_ = other.state_; }
 
 void Session::Finish() { Log(kDetail, "Clearing cache %d", PerCall<PrimaryGroupCache>().Count()); }
 
@@ -101,13 +99,9 @@ std::shared_ptr<void>& Session::Slot(const void* identity) const { return state_
 
 Text Session::PathOf(TextView dn) const { return details().ldapDCPath + EscapeADsPath(dn); }
 
-Text Session::GetSIDBindPath(const Sid& sid) const {
-  return Concat(details().ldapDCPath, u"<SID=", sid.ToHexString(), u">");
-}
+Text Session::GetSIDBindPath(const Sid& sid) const { return PathOf(SidName(sid.ToHexString())); }
 
-Text Session::GetGUIDBindPath(const Guid& guid) const {
-  return Concat(details().ldapDCPath, u"<GUID=", guid.ToHexString(), u">");
-}
+Text Session::GetGUIDBindPath(const Guid& guid) const { return PathOf(GuidName(guid.ToHexString())); }
 
 Text Session::GetSIDBindPath(TextView sid, LogChannel channel) const {
   if (Sid::Parse(sid)) {

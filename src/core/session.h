@@ -28,8 +28,6 @@ class Session {
   void InitEnv(NativeError errors);
   /// Reads the connection keys and chooses a domain controller. When it is false, the reason has been reported.
   bool Init(const Properties& connection);
-  /// Works on the state of another session, which alone is finished.
-  void InitFrom(const Session& other);
   void Finish();
 
   ServerDetails& details() const;
@@ -74,7 +72,7 @@ class Session {
   Result<DirectoryEntry> CheckSSLBind(TextView name) const;
   void ReportRefusal(const Status& status) const;
 
-  std::shared_ptr<State> state_;
+  std::unique_ptr<State> state_;
 };
 
 /// The base of the handlers that are not reports.

@@ -37,7 +37,7 @@ int32_t CheckObjectExist(const Session& session, const Text& filter, const std::
 
 int32_t IsObjectReplicated(const Session& session, const Texts& catalogs, const Text& dn) {
   const auto isObjectInGC = [&](const Text& catalog) {
-    const Text path = Concat(u"GC://", catalog, u"/", EscapeADsPath(dn));
+    const Text path = CatalogPath(catalog, dn);
     return session.directory().Open(path, session.details().credentials, kSecureAuthentication).has_value();
   };
   return std::ranges::any_of(catalogs, isObjectInGC) ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "grouppolicy/gpo_directory.h"
 
+#include "base/dn.h"
 #include "base/filter.h"
 #include "core/report_base.h"
 
@@ -7,9 +8,7 @@ namespace vekt {
 
 Text PoliciesDN(const Session& session) { return u"CN=Policies,CN=System," + session.details().defaultNamingContext; }
 
-Text PathOfGuid(const Session& session, TextView guid) {
-  return Concat(session.details().ldapDCPath, u"<GUID=", guid, u">");
-}
+Text PathOfGuid(const Session& session, TextView guid) { return session.details().ldapDCPath + GuidName(guid); }
 
 std::optional<DirectoryEntry> BindDomain(const Session& session) {
   return BindSearchBase(session, session.details().defaultNamingContext);

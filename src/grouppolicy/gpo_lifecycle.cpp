@@ -15,14 +15,10 @@ namespace {
 constexpr TextView kCreatedKey = u"ldapGpoDn";
 constexpr TextView kCreationProgram = u"CreateGPO.exe";
 
-constexpr Code kDirectoryUnavailable = 0x8007200F;
-constexpr Code kOperationsError = 0x80072020;
-constexpr Code kStrongAuthenticationRequired = 0x80072028;
-
 /// The engine creates as the process. These say that the session's account may fare better.
 bool IsRefusalOfProcess(const Status& status) {
-  constexpr Code kRefusals[] = {hresult::kAccessDenied, hresult::kLogonFailure, kDirectoryUnavailable, kOperationsError,
-                                kStrongAuthenticationRequired};
+  constexpr Code kRefusals[] = {hresult::kAccessDenied, hresult::kLogonFailure, hresult::kUnavailable,
+                                hresult::kOperationsError, hresult::kStrongAuthenticationRequired};
   return std::ranges::count(kRefusals, status.code()) > 0;
 }
 

@@ -54,8 +54,8 @@ void GPOManagement::GetFilesAndDirectories(const Text& folder, const Properties&
     const bool hasChildren = entry.IsFolder() && HasVisibleEntry(*this, path);
     const Properties row;
     row.Put(u"folderName", entry.name);
-    row.Put(u"hasChildren", hasChildren ? u"true" : u"false");
-    row.Put(u"isDirectory", entry.IsFolder() ? u"true" : u"false");
+    row.Put(u"hasChildren", TruthText(hasChildren));
+    row.Put(u"isDirectory", TruthText(entry.IsFolder()));
     result.Put(path, row);
   }
 }

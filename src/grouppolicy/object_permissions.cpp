@@ -22,7 +22,7 @@ Result<DirectoryEntry> OpenSecured(const Session& session, TextView dn, NumberTe
   return Reported(session, std::move(object));
 }
 
-Properties AceRow(const Session& session, const Ace& ace) {
+Properties RowOfAce(const Session& session, const Ace& ace) {
   const Result<Account> account = LookupSidQuietly(session, ace.trustee);
   const Text trustee = account ? account->QualifiedName() : ace.trustee.ToString();
   const auto textOf = [](const std::optional<Guid>& guid) { return guid ? guid->ToString() : Text(); };
@@ -38,7 +38,7 @@ Properties AceRow(const Session& session, const Ace& ace) {
 }
 
 Result<Sid> TrusteeOf(const Session& session, const Properties& permission) {
-  const bool isNamed = EqualsIgnoreCase(permission.Find<Text>(u"IS_RESOLVED").value_or(Text()), u"true");
+  const bool isNamed = IsTrue(permission.Find<Text>(u"IS_RESOLVED").value_or(Text()));
   const auto trustee = permission.Get<Text>(isNamed ? u"TARGET_NAME" : u"TARGET_SID");
   // An account that has no name is shown, and comes back, under its SID.
   if (isNamed && !StartsWithIgnoreCase(trustee, u"S-1-")) {
@@ -153,7 +153,7 @@ std::optional<ArrayList> GPOManagement::GetObjectPermissions(const Text& dn) con
 
   const Result<SecurityDescriptor> descriptor = ReadDescriptor(*object, kDaclPart);
   if (!descriptor || !descriptor->dacl) return rows;
-  for (const Ace& ace : *descriptor->dacl) rows.Add(AceRow(*this, ace));
+  for (const Ace& ace : *descriptor->dacl) rows.Add(RowOfAce(*this, ace));
   return rows;
 }
 

@@ -10,8 +10,8 @@ constexpr TextView kCurrentValueKey = u"curVal";
 /// Null when there is nothing to show.
 using CurrentValue = Result<JavaObject>;
 
-JavaObject TruthText(std::optional<bool> truth) {
-  return truth ? JavaObject::String(*truth ? u"true" : u"false") : JavaObject();
+JavaObject TruthOrNull(std::optional<bool> truth) {
+  return truth ? JavaObject::String(TruthText(*truth)) : JavaObject();
 }
 
 JavaObject ToShown(const RegistryValue& value) {
@@ -65,7 +65,7 @@ struct ValueReader {
     if (checkBox.HasOneName()) {
       const Result<RegistryValue> value = key.Read(name);
       if (!value) return FailToRead(value.error(), name, checkBox);
-      return TruthText(HoldsText(*value, setting.ValuesOf(componentKey).Get<Text>(u"enabledValue")));
+      return TruthOrNull(HoldsText(*value, setting.ValuesOf(componentKey).Get<Text>(u"enabledValue")));
     }
     if (const std::optional<Properties> entry = setting.CheckBoxOf(componentKey)) {
       for (const bool checked : {true, false}) {
@@ -76,7 +76,7 @@ struct ValueReader {
       return JavaObject();
     }
     const Result<RegistryValue> value = key.Read(name);
-    if (!IsUnreadable(value)) return TruthText(value.has_value());
+    if (!IsUnreadable(value)) return TruthOrNull(value.has_value());
     return FailReported(session, value.error(), "Error in getting value of valName %ws in keyPath %ws and code is %0x",
                         name, checkBox.KeyPath());
   }
@@ -96,7 +96,7 @@ struct ValueReader {
       return FailReported(session, value.error(), kValueNotQueriedLine, mark.valueName, mark.keyPath);
     }
     const std::optional<bool> isSet = value ? HoldsText(*value, mark.data) : false;
-    return isSet ? TruthText(*isSet == checked) : JavaObject();
+    return isSet ? TruthOrNull(*isSet == checked) : JavaObject();
   }
 
   /// Goes on after a value that fails, and is false then.

@@ -64,7 +64,7 @@ void PutVersion(const Properties& row, const Names& requested, TextView userKey,
 
 void GetGroupPolicies(const Session& session, const GpoQuery& query, const Text& controller, const Listener& listener) {
   const ServerDetails& details = session.details();
-  const Text path = Concat(u"LDAP://", controller, u"/", EscapeADsPath(details.defaultNamingContext));
+  const Text path = LdapPath(controller, details.defaultNamingContext);
   Log(kDetail, kPathLine, path, details.credentials.user);
   const Result<DirectoryEntry> domain = session.Open(path);
   if (!domain) return ReportBindFailure(session, kReportBindKeys, path, domain.error());
@@ -83,8 +83,7 @@ void GetGroupPolicies(const Session& session, const GpoQuery& query, const Text&
 }
 
 Text FilterOfGpos(const Texts& dns) {
-  Text any;
-  for (const Text& dn : dns) any += Concat(u"(distinguishedName=", EscapeLdapFilterValue(dn), u")");
+  const Text any = EqualityClauses(u"distinguishedName", dns);
   return Concat(u"(&(objectcategory=GroupPolicyContainer)(objectClass=groupPolicyContainer)",
                 any.empty() ? any : Concat(u"(|", any, u")"), u")");
 }

@@ -67,7 +67,7 @@ class DetailedWalk {
 
     constexpr TextTextFormat kNamedPathLine = "[multiDCattribute processing--ldapDCPath %ws\t networkUserName--%ws\t]";
     const bool isNamed = options_.controller.host.has_value();
-    const Text name = Concat(u"<SID=", sid->ToHexString(), u">");
+    const Text name = SidName(sid->ToHexString());
     if (!isNamed) Log(kCourse, "ldap path for non-multiDCattributeprocessing:%ws", session_.PathOf(name));
     Result<DirectoryEntry> object = OpenOnController(session_, options_.controller, name, rows_.wanted(),
                                                      isNamed ? kNamedPathLine : TextTextFormat());

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "core/references.h"
+#include "platform/directory/user_flags.h"
 
 namespace vekt {
 namespace {
-
-constexpr int64_t kAccountDisabled = 0x2;
 
 /// A contact is tested as a user. No other class meets any criterion.
 constexpr TextView kTestedClasses[] = {u"user", u"contact", u"group", u"computer"};
@@ -26,7 +25,7 @@ using Test = bool (*)(const Session&, const Texts& values);
 bool HasValue(const Session&, const Texts& values) { return !values.empty(); }
 
 bool IsDisabled(const Session&, const Texts& flags) {
-  return !flags.empty() && (LeadingInt64(flags.front()) & kAccountDisabled) != 0;
+  return !flags.empty() && (LeadingInt64(flags.front()) & user_flag::kDisabled) != 0;
 }
 
 bool HoldsAdministrators(const Session& session, const Texts& groups) {

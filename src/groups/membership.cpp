@@ -141,9 +141,10 @@ class GroupCollection {
   GroupWalk walk_{{}};
 };
 
-Text BuildNotInGroupFilter(AccountType type, const std::vector<GroupIdentity>& groups) {
-  Text filter = type == AccountType::Computer ? u"(objectclass=computer)(objectCategory=computer)"
-                                              : u"(objectclass=user)(objectCategory=person)(!sAMAccountType=805306370)";
+Text BuildNotInGroupFilter(AccountClass type, const std::vector<GroupIdentity>& groups) {
+  Text filter = type == AccountClass::Computer
+                    ? u"(objectclass=computer)(objectCategory=computer)"
+                    : u"(objectclass=user)(objectCategory=person)(!sAMAccountType=805306370)";
   for (const auto& [dn, sid] : groups) {
     filter += Format("(!memberOf=%ws)(!PrimaryGroupID=%u)", EscapeLdapFilterValue(dn), sid.Rid());
   }
@@ -172,7 +173,7 @@ void GetMembersOfGroupList(const Session& session, const DirectoryEntry& base, c
   expansion.Run(Concat(u"(|", expansion.StartFrom(groups), u")"));
 }
 
-void GetObjectsNotInGroup(const Session& session, const DirectoryEntry& base, const Text& group, AccountType type,
+void GetObjectsNotInGroup(const Session& session, const DirectoryEntry& base, const Text& group, AccountClass type,
                           const Names& attributes, const Listener& listener) {
   const std::optional<Sid> sid =
       GetSID(session, session.PathOf(group), "Object Bind Failed in Get SID for the path %ws, error code %x");

@@ -31,10 +31,10 @@ inline void GetNestedMembersOfGroup(const Session& session, const DirectoryEntry
   GetMembersOfGroup(session, base, group, attributes, listener, {.type = type});
 }
 
-enum class AccountType { User, Computer };
+enum class AccountClass { User, Computer };
 
 /// Sends the accounts that belong neither to the group nor to any group nested in it.
-void GetObjectsNotInGroup(const Session& session, const DirectoryEntry& base, const Text& group, AccountType type,
+void GetObjectsNotInGroup(const Session& session, const DirectoryEntry& base, const Text& group, AccountClass type,
                           const Names& attributes, const Listener& listener);
 
 /// The String under `key` in each Properties of the list; an empty text for one that lacks it.

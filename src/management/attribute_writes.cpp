@@ -34,7 +34,7 @@ Value ValueOf(const AttributeSpec& spec, const Text& text) {
   MgmtLog(kDetail, lines.name, spec.name);
   MgmtLog(kDetail, lines.value, MayHoldSecret(spec.name) ? TextView(u"********") : TextView(text));
 
-  if (spec.type == ValueType::Boolean) return Value::OfBoolean(EqualsIgnoreCase(text, u"true"));
+  if (spec.type == ValueType::Boolean) return Value::OfBoolean(IsTrue(text));
   return spec.type == ValueType::Integer ? Value::OfInteger(LeadingInt32(text)) : Value::OfText(text);
 }
 

@@ -1,13 +1,11 @@
 #include "management/computer_management.h"
 
 #include "management/creation.h"
-#include "management/object_search.h"
+#include "management/matched_change.h"
+#include "platform/directory/user_flags.h"
 
 namespace vekt {
 namespace {
-
-constexpr int64_t kWorkstationTrustAccount = 0x1000;
-constexpr int64_t kPasswordNotRequired = 0x20;
 
 constexpr BindFailureKeys kNewContainerKeys{
     .unreadable = u"tirn.mgmt.comp_mgmt.cre_bulk_comp.statmsg.err_access_container_no_read_permission",
@@ -28,7 +26,7 @@ constexpr Completion kCompletion{
     .flagsKey = u"tirn.mgmt.comp_mgmt.cre_bulk_comp.statmsg.err_setting_acc_props",
     .finished = "Finished Creating the Computer %ws \n"};
 
-constexpr ObjectSearch kSearch{
+constexpr MatchedChange kSearch{
     .starting = "SearchAndModifyComputer Search String : %ws ",
     .kind = {.container = {.keys = {.unreadable = u"tirn.comp_mgmt.native.failure.access_container_no_read_permission",
                                     .other = u"tirn.comp_mgmt.native.failure.access_container"},
@@ -61,9 +59,9 @@ Status ComputerManagement::AddComputer(const Text& container, const Text& name, 
   const Result<DirectoryEntry> parent = OpenNewContainer(*this, container);
   if (!parent) return parent.error();
 
-  const Changes account{
-      Change::Replace(u"sAMAccountName", Value::OfText(accountName)),
-      Change::Replace(u"userAccountControl", Value::OfInteger(kWorkstationTrustAccount | kPasswordNotRequired))};
+  const Changes account{Change::Replace(u"sAMAccountName", Value::OfText(accountName)),
+                        Change::Replace(u"userAccountControl", Value::OfInteger(user_flag::kWorkstationTrustAccount |
+                                                                                user_flag::kPasswordNotRequired))};
   const Result<DirectoryEntry> computer = CreateChildObject(*this, kCreation, *parent, name, account);
   if (!computer) return computer.error();
 

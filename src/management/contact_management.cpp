@@ -1,8 +1,9 @@
 #include "management/contact_management.h"
 
+#include "base/dn.h"
 #include "management/attribute_writes.h"
 #include "management/creation.h"
-#include "management/object_search.h"
+#include "management/matched_change.h"
 
 namespace vekt {
 namespace {
@@ -26,7 +27,7 @@ constexpr Completion kCompletion{.groups = {"Starts Updating  Group object for t
                                  .flagsKey = u"tirn.contact_mgmt.native.warning.setting_account_properties",
                                  .finished = "Finished Creating the contact %ws \n"};
 
-constexpr ObjectSearch kSearch{
+constexpr MatchedChange kSearch{
     .starting = "SearchAndModifyContact Search String : %ws ",
     .kind = {.container = {.keys = kContactContainerKeys,
                            .failed = "BIND to container FAILED in updating contact & error code is : %x \n"},
@@ -92,7 +93,7 @@ Status ContactManagement::ModifyContact(const Text& guid, const OptionalList& at
 void ContactManagement::UpdateContact(const Text& guid, const EchoNames& names, const EchoListener& listener) {
   // Any other character could make the path name something else.
   if (guid.find_first_not_of(u"0123456789abcdefABCDEF-") != Text::npos) return;
-  SendObjectAt(*this, Concat(details().ldapDCPath, u"<GUID=", guid, u">"), names, listener);
+  SendObjectAt(*this, details().ldapDCPath + GuidName(guid), names, listener);
 }
 
 Status ContactManagement::DeleteContact(const Text& dn) { return DeleteByName(*this, kDeletion, dn); }

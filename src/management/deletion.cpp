@@ -7,8 +7,6 @@
 namespace vekt {
 namespace {
 
-constexpr Code kNotALeaf = 0x80072015;
-
 Result<DirectoryEntry> OpenAndLog(const Session& session, const Text& dn, TextFormat opened, TextFormat failed) {
   const Text path = session.PathOf(dn);
   Result<DirectoryEntry> object = session.Open(path);
@@ -77,7 +75,7 @@ Status DeleteObjectTree(const Session& session, const Text& dn) {
 
   status = DeleteFromParent(session, dn);
   if (status.ok()) MgmtLog(kCourse, "Deleted the object successfully  : %ws", dn);
-  if (status != kNotALeaf) return status;
+  if (status != hresult::kNotALeaf) return status;
 
   MgmtLog(kDetail, "Error is %x", status);
   const Result<Texts> children = ListChildren(session, dn);

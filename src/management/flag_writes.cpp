@@ -6,7 +6,6 @@ namespace vekt {
 namespace {
 
 /// What ADSI answers for a property that a provider cannot write.
-constexpr Code kPropertyNotSupported = 0x80005006;
 
 constexpr BindFailureKeys kWinNTAccessKeys{
     .unreadable = u"tirn.user_mgmt.native.warning.accessing_user_setting_account_properties_no_read_permission",
@@ -86,7 +85,7 @@ Status Apply(const WinNTSpecs& specs, UserFlags& flags) {
       flags = WithWinNTValue(flags, spec);
       MgmtLog(kDetail, "Suceeds in put winNt attributes..hr,%x", kOk);
     } else {
-      status = kPropertyNotSupported;
+      status = hresult::kPropertyNotSupported;
       MgmtLog(kCourse, "Error in put winNt attributes..hr,%x", status);
     }
   }

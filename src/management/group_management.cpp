@@ -2,7 +2,7 @@
 
 #include "management/attribute_writes.h"
 #include "management/creation.h"
-#include "management/object_search.h"
+#include "management/matched_change.h"
 #include "management/relative_name.h"
 #include "platform/directory/codes.h"
 
@@ -43,7 +43,7 @@ Status ReportExtendedError(const Session& session, const Step& step, TextView en
   return ReportStep(session, AttributeStep({}, {}), entryName, *extended);
 }
 
-constexpr ObjectSearch kSearch{
+constexpr MatchedChange kSearch{
     .starting = "SearchAndModifyGroup Search String : %ws ",
     .kind = {.container = {.keys = kContainerKeys,
                            .failed = "BIND to container FAILED in updating group & error code is : %x \n"},

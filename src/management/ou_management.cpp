@@ -2,7 +2,7 @@
 
 #include "core/object_properties.h"
 #include "management/creation.h"
-#include "management/object_search.h"
+#include "management/matched_change.h"
 #include "management/relative_name.h"
 
 namespace vekt {
@@ -37,7 +37,7 @@ constexpr UnitCreation kCreateObject{
     .created = "SucessFully created the object:%ws",
     .failed = "Error in creating the object:%ws,hr is %x"};
 
-constexpr ObjectSearch kSearch{
+constexpr MatchedChange kSearch{
     .starting = "SearchAndModifyOU Search String : %ws ",
     .kind = {.container = {.open = OpenSecure,
                            .keys = {.unreadable = u"tirn.ou_mgmt.native.failure.access_container_no_read_permission",

@@ -40,7 +40,7 @@ NumberFormat FailureLine(DialInStep step) {
 
 std::optional<bool> PermissionOf(const Text& value) {
   if (!IsAnyOfIgnoreCase(value, {u"TRUE", u"FALSE"})) return std::nullopt;
-  return EqualsIgnoreCase(value, u"TRUE");
+  return IsTrue(value);
 }
 
 Status WriteDialIn(const Session& session, const Text& userName, const Text& value) {

@@ -25,7 +25,7 @@ std::optional<Removal> ReadRemoval(const Properties& options, TextView key) {
   if (!list || list->IsEmpty()) return std::nullopt;
   const Text first = list->Get<Text>(0);
   if (EqualsIgnoreCase(first, u"false")) return std::nullopt;
-  return EqualsIgnoreCase(first, u"true") ? Removal{.all = true} : Removal{.listed = ReadTexts(list)};
+  return IsTrue(first) ? Removal{.all = true} : Removal{.listed = ReadTexts(list)};
 }
 
 Status SetPrimaryGroup(const Session& session, const DirectoryEntry& object, const Texts& groups,

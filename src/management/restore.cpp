@@ -13,9 +13,8 @@ Status Reanimate(const Session& session, const Text& deletedDn, const Text& rest
   const ServerDetails& details = session.details();
   MgmtLog(kCourse, "Binding with the userName:%ws", details.userName);
   MgmtLog(kCourse, "Binding with the userdomainName:%ws", details.userDomainName);
-  const Result<DirectoryEntry> tombstone =
-      session.directory().Open(Concat(u"LDAP://", details.chosenDC, u"/", EscapeADsPath(deletedDn)),
-                               details.credentials, kSecureAuthentication | kFastBind);
+  const Result<DirectoryEntry> tombstone = session.directory().Open(
+      LdapPath(details.chosenDC, deletedDn), details.credentials, kSecureAuthentication | kFastBind);
   if (!tombstone) return tombstone.error();
   MgmtLog(kDetail, "LDAP Bind Successfull");
 

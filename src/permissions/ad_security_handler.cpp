@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dn.h"
 #include "base/well_known_sids.h"
 #include "core/account_lookup.h"
 #include "permissions/directory_vocabulary.h"
@@ -38,7 +39,7 @@ JavaObject PermissionOf(AccessMask mask, bool hasObjectType) {
   return ArrayList::OfTexts(GetAccessPermissionKeys(kVocabulary, mask, hasObjectType));
 }
 
-Properties AceRow(const Session& session, ObjectTypeNames& names, const Ace& ace) {
+Properties RowOfAce(const Session& session, ObjectTypeNames& names, const Ace& ace) {
   const LogScope logged(kDetail, kEntryStart, kEntryEnd);
   Properties row;
   if (!HasTrustee(ace)) return row;
@@ -90,7 +91,7 @@ std::optional<Properties> ADSecurityHandler::GetACLsFromDN(const Text& dn, uint3
 }
 
 std::optional<Properties> ADSecurityHandler::GetACLs(const Text& guid, uint32_t locale) {
-  const Text path = PathOf(Concat(u"<GUID=", guid, u">"));
+  const Text path = PathOf(GuidName(guid));
   Log(kCourse, "Query in getting ACL %ws \n", path);
   return ReadAceRows(path, locale, "Getting ACL's started\n");
 }
@@ -123,7 +124,7 @@ std::optional<Properties> ADSecurityHandler::ReadAceRows(const Text& path, uint3
   const auto walk = [&](const Acl& dacl) {
     ObjectTypeNames names(*this, locale, {.displaySpecifier = "displaySpecRoot in ADSecurityHandler is %ws"});
     const ArrayList rows = result.ListUnder(u"acls");
-    for (const Ace& ace : dacl) rows.Add(AceRow(*this, names, ace));
+    for (const Ace& ace : dacl) rows.Add(RowOfAce(*this, names, ace));
   };
   if (!WalkObjectDacl(*this, path, walk, startLine).isBound) return std::nullopt;
   return result;

@@ -50,7 +50,7 @@ JavaObject PermissionOf(AccessMask mask, const ObjectTypeName& objectType) {
   return JavaObject::String(Concat(joined, u' ', objectType.text, objectType.isClass ? kPlural : u""));
 }
 
-Properties AceRow(const Session& session, ObjectTypeNames& names, const Ace& ace, const Text& dn) {
+Properties RowOfAce(const Session& session, ObjectTypeNames& names, const Ace& ace, const Text& dn) {
   const LogScope logged(kCourse, "Calling GetACEObjectType ..", "Returning from GetACEObjectType");
   Properties row;
   if (!ace.IsAllow() && !ace.IsDeny()) {
@@ -80,7 +80,7 @@ std::optional<Properties> PermissionReports::GetTrusteesForObjects(const Text& d
     Log(kCourse, "Enters the GetACEsFromACL...");
     ObjectTypeNames names(*this, locale, {.extendedRights = "The root Path after appendingg is %ws"});
     const ArrayList rows = result.ListUnder(u"acls");
-    for (const Ace& ace : dacl) rows.Add(AceRow(*this, names, ace, dn));
+    for (const Ace& ace : dacl) rows.Add(RowOfAce(*this, names, ace, dn));
   };
   const auto [isBound, status] =
       WalkObjectDacl(*this, path, walk, "Getting ACL's started", "Entering the getaclfromido");

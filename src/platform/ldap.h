@@ -14,6 +14,11 @@
 
 namespace vekt::ldap {
 
+inline constexpr uint16_t kLdapPort = 389;
+inline constexpr uint16_t kLdapTlsPort = 636;
+inline constexpr uint16_t kCatalogPort = 3268;
+inline constexpr uint16_t kCatalogTlsPort = 3269;
+
 /// Result codes. Those that the client library makes up carry wldap32's numbers in both builds.
 inline constexpr int kSuccess = 0x00;
 inline constexpr int kSizeLimitExceeded = 0x04;

@@ -111,7 +111,7 @@ void ComputerReports::GetComputersNotInGroup(const Text& container, const Text& 
   const ReportLines lines{"GetComputersNotInGroup Starts", "GetComputersNotInGroup Finished",
                           "[ldapDCPath %ws\t networkUserName %ws\t]\t"};
   RunReport(lines, container, [&](const DirectoryEntry& base) {
-    GetObjectsNotInGroup(*this, base, group, AccountType::Computer, attributes, listener);
+    GetObjectsNotInGroup(*this, base, group, AccountClass::Computer, attributes, listener);
   });
 }
 

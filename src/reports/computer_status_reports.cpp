@@ -7,10 +7,6 @@
 namespace vekt {
 namespace {
 
-constexpr UserFlags kWorkstationTrustAccount = 0x1000;
-constexpr UserFlags kServerTrustAccount = 0x2000;
-constexpr UserFlags kTrustedForDelegation = 0x80000;
-
 constexpr RowPolicy kStatusRows{.resolved = kMembershipAttributes,
                                 .primaryGroupName = true,
                                 .primaryGroupInMemberOf = true,
@@ -52,19 +48,19 @@ void ComputerReports::GetDisabledObjects(const Text& container, const Names& att
 }
 
 void ComputerReports::GetTrustedObjects(const Text& container, const Names& attributes, const Listener& listener) {
-  RunStatusReport({"Getting Trusted computers starts", "Getting Trusted computers Finished"}, kTrustedForDelegation,
-                  container, attributes, listener);
+  RunStatusReport({"Getting Trusted computers starts", "Getting Trusted computers Finished"},
+                  user_flag::kTrustedForDelegation, container, attributes, listener);
 }
 
 void ComputerReports::GetComputerObjects(const Text& container, const Names& attributes, const Listener& listener) {
-  RunStatusReport({"Getting WorkStations starts", "Getting WorkStations Finished"}, kWorkstationTrustAccount, container,
-                  attributes, listener);
+  RunStatusReport({"Getting WorkStations starts", "Getting WorkStations Finished"}, user_flag::kWorkstationTrustAccount,
+                  container, attributes, listener);
 }
 
 void ComputerReports::GetDomainControllerObjects(const Text& container, const Names& attributes,
                                                  const Listener& listener) {
   RunStatusReport({"Getting DomainController Objs starts", "Getting DomainController Objs Finished"},
-                  kServerTrustAccount, container, attributes, listener);
+                  user_flag::kServerTrustAccount, container, attributes, listener);
 }
 
 }  // namespace vekt

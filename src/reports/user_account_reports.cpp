@@ -12,8 +12,6 @@
 namespace vekt {
 namespace {
 
-constexpr UserFlags kSmartCardRequired = 0x40000;
-
 constexpr TextFormat kQueryingLine = "Querying The  Values with filter:%ws ";
 
 bool IsInSeveralGroups(const Row& user) {
@@ -118,7 +116,7 @@ void UserReports::GetDisabledAccounts(const Text& container, const Names& attrib
 
 void UserReports::GetSmartCardEnabledUsers(const Text& container, const Names& attributes, const Listener& listener) {
   RunAccountStatusReport({"Getting GetSmartCardEnabledUsers starts", "Getting GetSmartCardEnabledUsers Finished"},
-                         kSmartCardRequired, container, attributes, listener);
+                         user_flag::kSmartCardRequired, container, attributes, listener);
 }
 
 void UserReports::GetLogonHourReports(const Text& container, const Names& attributes, const Listener& listener,

@@ -8,8 +8,7 @@ namespace {
 /// The objects that `classes` selects and that have one of these DNs; without any DNs, all that it selects.
 Text BuildDistinguishedNameFilter(TextView classes, const Texts& dns) {
   if (dns.empty()) return Concat(u"(&", classes, u")");
-  Text names;
-  for (const Text& dn : dns) names += Concat(u"(distinguishedName=", EscapeLdapFilterValue(dn), u")");
+  const Text names = EqualityClauses(u"distinguishedName", dns);
   return Concat(u"(&", classes, u"(|", names, u"))");
 }
 

@@ -132,7 +132,7 @@ void UserReports::GetUsersNotInGroup(const Text& container, const Text& group, c
                                      const Listener& listener) {
   const ReportLines lines{"GetUsersNotInGroup Starts", "GetUsersNotInGroup Finished", kGroupPathLine};
   RunReport(lines, container, [&](const DirectoryEntry& base) {
-    GetObjectsNotInGroup(*this, base, group, AccountType::User, attributes, listener);
+    GetObjectsNotInGroup(*this, base, group, AccountClass::User, attributes, listener);
   });
 }
 

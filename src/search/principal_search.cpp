@@ -1,3 +1,4 @@
+#include "base/digits.h"
 #include "base/filter.h"
 #include "core/query_values.h"
 #include "search/object_search.h"
@@ -8,9 +9,7 @@ namespace {
 /// Open-ended. The account type is that of the accounts behind trusts.
 constexpr TextView kUserClauses = u"(&(objectCategory=person)(objectClass=user)(!(sAMAccountType=805306370))";
 
-bool StartsWithHexEscape(TextView text) {
-  return text.size() >= 3 && text.front() == u'\\' && HexStringToBytes(text.substr(1, 2));
-}
+bool StartsWithHexEscape(TextView text) { return text.starts_with(u'\\') && LeadingHexByte(text.substr(1)); }
 
 /// Keeps what a user typed from changing the filter around it. Wildcards and "\xx" escapes keep their meaning.
 Text EscapeSearchText(TextView text) {

@@ -1,5 +1,6 @@
 #include "search/tree_browser.h"
 
+#include "base/dn.h"
 #include "core/row_loop.h"
 #include "core/values.h"
 #include "platform/directory/children.h"
@@ -37,7 +38,7 @@ Result<DirectoryObject> RootNode(const Row& object, const Text& root, bool rootI
 
 std::optional<DirectoryObject> ADTreeBrowser::GetChildObjects(const Text& root, bool rootIsGuid,
                                                               const std::optional<Texts>& classes, bool skipLeafTest) {
-  const Text path = PathOf(rootIsGuid ? Concat(u"<GUID=", WithoutBraces(root), u">") : root);
+  const Text path = PathOf(rootIsGuid ? GuidName(WithoutBraces(root)) : root);
   Log(kCourse, "Fetching the child for the root Path is : %ws\n", path);
   const Result<DirectoryEntry> container = Open(path, NodeAttributes());
   Result<DirectoryObject> node =

@@ -93,7 +93,6 @@ void LookUpCollections(JNIEnv& env) {
       .construct = list.Instance("<init>", "()V"),
       .add = list.Instance("add", "(Ljava/lang/Object;)Z"),
       .addAll = list.Instance("addAll", "(Ljava/util/Collection;)Z"),
-      .insertAll = list.Instance("addAll", "(ILjava/util/Collection;)Z"),
       .insert = list.Instance("add", "(ILjava/lang/Object;)V"),
       .remove = list.Instance("remove", "(I)Ljava/lang/Object;"),
       .contains = list.Instance("contains", "(Ljava/lang/Object;)Z"),

@@ -44,7 +44,7 @@ struct ClassIDTable {
   } boolean;
   struct {
     jclass type = nullptr;
-    Method size, get, construct, add, addAll, insertAll, insert, remove, contains, toArray;
+    Method size, get, construct, add, addAll, insert, remove, contains, toArray;
   } arrayList;
   struct {
     Method addDomain;

@@ -50,10 +50,6 @@ void ArrayList::Insert(size_t index, const JavaValue& element) const {
   Call<void>(*this, kList.insert, IndexBelow(index, Size() + 1), element);
 }
 
-void ArrayList::InsertAll(size_t index, const ArrayList& elements) const {
-  Call<bool>(*this, kList.insertAll, IndexBelow(index, Size() + 1), elements);
-}
-
 void ArrayList::Remove(size_t index) const { Call<JavaObject>(*this, kList.remove, IndexBelow(index, Size())); }
 
 ArrayList ArrayList::Clone() const { return Call<JavaObject>(*this, java::classIDs.object.clone).As<ArrayList>(); }

@@ -42,7 +42,6 @@ class ArrayList : public JavaObject {
   void Add(const JavaValue& element) const;
   void AddAll(const ArrayList& elements) const;
   void Insert(size_t index, const JavaValue& element) const;
-  void InsertAll(size_t index, const ArrayList& elements) const;
   void Remove(size_t index) const;
 
   /// A shallow copy.

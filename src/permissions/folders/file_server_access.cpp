@@ -13,7 +13,7 @@ Result<Impersonation> ImpersonateInFlatDomain(const Session& session, std::optio
   return logon;
 }
 
-ReadLines ReadLinesOf(Securable kind) {
+DaclReadLines ReadLinesOf(Securable kind) {
   if (kind == Securable::Share)
     return {"GetSharePermissions Starts with folderPath:%ws", "GetSharePermissions Finished"};
   return {"GetFolderPermissions Starts with folderPath:%ws", "GetFolderPermissions Finished"};

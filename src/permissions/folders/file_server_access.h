@@ -25,11 +25,11 @@ enum class Securable { FileOrFolder, Share };
 inline TextView PermissionTypeOf(Securable kind) { return kind == Securable::Share ? u"share" : u"folder"; }
 
 /// Around the reading of one DACL. The start line takes the path.
-struct ReadLines {
+struct DaclReadLines {
   TextFormat start;
   PlainFormat end;
 };
-ReadLines ReadLinesOf(Securable kind);
+DaclReadLines ReadLinesOf(Securable kind);
 
 /// A descriptor that has a DACL. One without any has no entries to report, and fails with the code 0.
 Result<SecurityDescriptor> ReadDacl(Securable kind, TextView path, SecurityParts furtherParts = 0);

@@ -29,7 +29,7 @@ Properties FillAce(const Session& session, const Ace& ace) {
 }
 
 ArrayList ListEntries(const Session& session, Securable kind, const Text& path) {
-  const ReadLines lines = ReadLinesOf(kind);
+  const DaclReadLines lines = ReadLinesOf(kind);
   Log(kCourse, lines.start, path);
   ArrayList rows;
   UseDacl(ImpersonateInFlatDomain(session), kind, path, 0, [&](const SecurityDescriptor& security) {

@@ -57,7 +57,7 @@ struct FolderReport {
   }
 
   void SendEntries(Securable kind, const Text& path, const Properties& folder) const {
-    const ReadLines lines = ReadLinesOf(kind);
+    const DaclReadLines lines = ReadLinesOf(kind);
     Log(kCourse, lines.start, path);
     // Unlike the walk, this read logs on with the user's own domain.
     UseDacl(Impersonate(session), kind, path, kind == Securable::Share ? 0 : kOwnerPart,

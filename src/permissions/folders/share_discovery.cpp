@@ -3,7 +3,7 @@
 namespace vekt {
 namespace {
 
-constexpr Code kUserNotFound = 0x800708AC;
+constexpr Code kGroupNotFound = 0x800708AC;
 
 Text BindPathOf(TextView server) { return Concat(u"WinNT://", server, u"/LanmanServer"); }
 
@@ -23,7 +23,7 @@ FoundShares DiscoverShares(const Session& session, const Text& server, const Sha
 
   Text name = server;
   Result<shares::Listing> listing = shares::ListThroughWinNt(name, details.credentials);
-  if (StatusOf(listing) == kUserNotFound) {
+  if (StatusOf(listing) == kGroupNotFound) {
     LogTo(channel, discovery.retryLevel, discovery.retryLine, listing.error(), server);
     listing = shares::ListThroughWinNt(name, {});
   }

@@ -10,7 +10,6 @@ namespace vekt::directory {
 
 /// Not an attribute: a caller that names it gets each object's bind path.
 inline constexpr TextView kADsPath = u"ADsPath";
-inline constexpr TextView kSecurityDescriptorName = u"nTSecurityDescriptor";
 
 /// Whether it has the form of a name, with or without options.
 bool IsAttributeName(TextView name);

@@ -60,14 +60,14 @@ std::optional<BindPath> BindPath::Parse(TextView text) {
 }
 
 ldap::Endpoint BindPath::ToEndpoint(BindFlags flags) const {
-  if ((flags & kUseEncryption) != 0 || port == kLdapTlsPort || port == kCatalogTlsPort) {
-    return {host, port != 0 ? port : globalCatalog ? kCatalogTlsPort : kLdapTlsPort, ldap::Protection::Tls};
+  if ((flags & kUseEncryption) != 0 || port == ldap::kLdapTlsPort || port == ldap::kCatalogTlsPort) {
+    return {host, port != 0 ? port : globalCatalog ? ldap::kCatalogTlsPort : ldap::kLdapTlsPort, ldap::Protection::Tls};
   }
   const bool sealed = (flags & (kUseSigning | kUseSealing)) != 0;
   return {host,
           port != 0       ? port
-          : globalCatalog ? kCatalogPort
-                          : kLdapPort,
+          : globalCatalog ? ldap::kCatalogPort
+                          : ldap::kLdapPort,
           sealed ? ldap::Protection::Sealed : ldap::Protection::Negotiated};
 }
 

@@ -10,11 +10,6 @@
 
 namespace vekt::directory {
 
-inline constexpr uint16_t kLdapPort = 389;
-inline constexpr uint16_t kLdapTlsPort = 636;
-inline constexpr uint16_t kCatalogPort = 3268;
-inline constexpr uint16_t kCatalogTlsPort = 3269;
-
 inline constexpr TextView kRootDse = u"RootDSE";
 
 struct BindPath {

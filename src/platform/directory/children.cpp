@@ -10,8 +10,7 @@ constexpr TextView kAnyObject = u"(objectClass=*)";
 }  // namespace
 
 Search FindChildren(const DirectoryEntry& container, const Names& attributes, const Texts& classes) {
-  Text clauses(classes.empty() ? kAnyObject : u"");
-  for (const Text& name : classes) clauses += Concat(u"(objectClass=", EscapeLdapFilterValue(name), u")");
+  const Text clauses = classes.empty() ? Text(kAnyObject) : EqualityClauses(u"objectClass", classes);
   return container.Find(classes.size() > 1 ? Concat(u"(|", clauses, u")") : clauses, attributes,
                         {.scope = Scope::OneLevel});
 }

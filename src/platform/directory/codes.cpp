@@ -13,14 +13,14 @@ struct Mapping {
 constexpr Code kGeneralFailure = 0x8007001F;
 
 constexpr Mapping kMappings[] = {
-    {0x01, 0x80072020},  // operations error
+    {0x01, hresult::kOperationsError},
     {0x02, 0x80072021},  // protocol error
     {0x03, 0x80072022},  // time limit exceeded
     {ldap::kSizeLimitExceeded, hresult::kSizeLimitExceeded},
     {0x05, 0x80072025},  // compare false
     {0x06, 0x80072026},  // compare true
     {0x07, 0x80072027},  // authentication method not supported
-    {0x08, 0x80072028},  // stronger authentication required
+    {0x08, hresult::kStrongAuthenticationRequired},
     {0x09, 0x800700EA},  // partial results
     {0x0A, 0x8007202B},  // referral
     {0x0B, 0x80072024},  // administrative limit exceeded
@@ -41,12 +41,12 @@ constexpr Mapping kMappings[] = {
     {ldap::kInvalidCredentials, hresult::kLogonFailure},
     {0x32, hresult::kAccessDenied},
     {0x33, 0x8007200E},  // busy
-    {0x34, 0x8007200F},  // unavailable
+    {0x34, hresult::kUnavailable},
     {0x35, hresult::kUnwillingToPerform},
     {0x36, 0x80072036},  // loop detected
     {0x40, 0x80072037},  // naming violation
     {0x41, 0x80072014},  // object class violation
-    {0x42, 0x80072015},  // not allowed on a non-leaf
+    {0x42, hresult::kNotALeaf},
     {0x43, 0x80072016},  // not allowed on the RDN
     {0x44, hresult::kAlreadyExists},
     {0x45, 0x80072017},  // the object class cannot be changed

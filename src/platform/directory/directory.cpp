@@ -94,9 +94,9 @@ Status DirectoryEntry::ReadRemainingValues(Attribute& values) const {
 }
 
 Result<Bytes> DirectoryEntry::ReadSecurityDescriptor(SecurityParts parts) const {
-  const Result<Row> row = state_->server->Read(dn(), {Text(kSecurityDescriptorName)}, parts);
+  const Result<Row> row = state_->server->Read(dn(), {Text(kSecurityDescriptorAttribute)}, parts);
   if (!row) return Fail(row.error());
-  const std::optional<ByteView> descriptor = row->GetBytes(kSecurityDescriptorName);
+  const std::optional<ByteView> descriptor = row->GetBytes(kSecurityDescriptorAttribute);
   if (!descriptor) return Fail(hresult::kPropertyNotFound);
   return Bytes(descriptor->begin(), descriptor->end());
 }

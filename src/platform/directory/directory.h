@@ -138,7 +138,6 @@ class DirectoryEntry {
   /// All or nothing, and not permissive. No changes succeed without a request. A password attribute is written only
   /// over a sealed or TLS connection.
   Status Modify(const Changes& changes, const WriteOptions& options = {}) const;
-  Status WriteSecurityDescriptor(ByteView descriptor, SecurityParts parts) const;
   Status SetPassword(TextView password) const;
   /// Adds the child `rdn` ("CN=Ann", escaped) with the values of `attributes`, and gives it as after a fast bind.
   Result<DirectoryEntry> CreateChild(TextView rdn, const Changes& attributes) const;

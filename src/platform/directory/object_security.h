@@ -7,8 +7,6 @@
 
 namespace vekt {
 
-inline constexpr char16_t kSecurityDescriptorAttribute[] = u"nTSecurityDescriptor";
-
 /// The descriptor that a search returned. A row without one, which is how the directory refuses it, fails with
 /// hresult::kPropertyNotFound.
 Result<SecurityDescriptor> DescriptorOf(const Row& row, TextView attribute = kSecurityDescriptorAttribute);

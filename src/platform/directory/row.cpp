@@ -48,11 +48,6 @@ std::optional<bool> Row::GetBoolean(TextView name) const {
   return value != nullptr ? value->AsBoolean() : std::nullopt;
 }
 
-std::optional<FileTime> Row::GetTime(TextView name) const {
-  const Value* value = FirstValue(*this, name);
-  return value != nullptr ? value->AsTime() : std::nullopt;
-}
-
 std::optional<ByteView> Row::GetBytes(TextView name) const {
   const Value* value = FirstValue(*this, name);
   return value != nullptr ? std::optional<ByteView>(value->bytes()) : std::nullopt;

@@ -13,6 +13,8 @@
 
 namespace vekt {
 
+inline constexpr char16_t kSecurityDescriptorAttribute[] = u"nTSecurityDescriptor";
+
 /// The numbers are ADSI's, which Java uses too.
 enum class ValueType {
   Invalid = 0,
@@ -79,7 +81,6 @@ struct Row {
   std::optional<Text> GetText(TextView name) const;
   std::optional<int64_t> GetInteger(TextView name) const;
   std::optional<bool> GetBoolean(TextView name) const;
-  std::optional<FileTime> GetTime(TextView name) const;
   std::optional<ByteView> GetBytes(TextView name) const;
   std::optional<Sid> GetSid(TextView name = u"objectSID") const;
   std::optional<Guid> GetGuid(TextView name = u"objectGUID") const;

@@ -109,11 +109,9 @@ Names Schema::Missing(std::span<const ldap::Entry> entries, const Names& request
 }
 
 ldap::SearchRequest Schema::LookupRequest(const Text& schemaContext, std::span<const Text> names) {
-  Text filter = u"(|";
-  for (const Text& name : names) filter += Concat(u"(lDAPDisplayName=", EscapeLdapFilterValue(name), u")");
   return {.base = schemaContext,
           .scope = ldap::Scope::OneLevel,
-          .filter = filter + u")",
+          .filter = Concat(u"(|", EqualityClauses(u"lDAPDisplayName", names), u")"),
           .attributes = {u"lDAPDisplayName", u"attributeSyntax", u"oMObjectClass"}};
 }
 

@@ -44,7 +44,7 @@ Query Query::Of(Text base, Text filter, const Names& attributes, const SearchOpt
   ldap::Controls& controls = query.request.controls;
   if (options.showDeleted) controls.push_back(ShowDeletedControl());
   if (!options.sortBy.empty()) controls.push_back(SortControl(options.sortBy));
-  if (ContainsIgnoreCase(attributes, kSecurityDescriptorName)) {
+  if (ContainsIgnoreCase(attributes, kSecurityDescriptorAttribute)) {
     controls.push_back(SecurityPartsControl(options.securityParts));
   }
   return query;
@@ -83,7 +83,7 @@ Result<std::shared_ptr<Link>> Server::ConnectForSecrets() const {
   // A second try with a password that was refused would only bring the account closer to its lockout.
   if (sealed || sealed.error() == hresult::kLogonFailure) return sealed;
   const auto tls =
-      pool.Acquire({endpoint_.host, kLdapTlsPort, ldap::Protection::Tls}, credentials_, Use::SingleRequest);
+      pool.Acquire({endpoint_.host, ldap::kLdapTlsPort, ldap::Protection::Tls}, credentials_, Use::SingleRequest);
   return tls ? tls : sealed;
 }
 
@@ -147,8 +147,8 @@ Result<std::vector<ldap::Entry>> Server::Fetch(const ldap::Endpoint& endpoint,
 /// A global catalog shows only some attributes of each object, the schema's objects included.
 ldap::Endpoint Server::SchemaEndpoint() const {
   ldap::Endpoint endpoint = endpoint_;
-  if (endpoint.port == kCatalogPort) endpoint.port = kLdapPort;
-  if (endpoint.port == kCatalogTlsPort) endpoint.port = kLdapTlsPort;
+  if (endpoint.port == ldap::kCatalogPort) endpoint.port = ldap::kLdapPort;
+  if (endpoint.port == ldap::kCatalogTlsPort) endpoint.port = ldap::kLdapTlsPort;
   return endpoint;
 }
 

@@ -17,17 +17,17 @@ inline constexpr UserFlags kScript = 0x1;
 inline constexpr UserFlags kDisabled = 0x2;
 /// Computed by the controller. Clearing it unlocks the account; it cannot be set.
 inline constexpr UserFlags kLockedOut = 0x10;
+inline constexpr UserFlags kPasswordNotRequired = 0x20;
 /// Two deny entries in the DACL.
 inline constexpr UserFlags kCannotChangePassword = 0x40;
-inline constexpr UserFlags kNormalAccount = 0x200;
+inline constexpr UserFlags kWorkstationTrustAccount = 0x1000;
+inline constexpr UserFlags kServerTrustAccount = 0x2000;
 inline constexpr UserFlags kPasswordNeverExpires = 0x10000;
+inline constexpr UserFlags kSmartCardRequired = 0x40000;
+inline constexpr UserFlags kTrustedForDelegation = 0x80000;
 /// Computed by the controller, and ignored on writing.
 inline constexpr UserFlags kPasswordExpired = 0x800000;
 }  // namespace user_flag
-
-namespace hresult {
-inline constexpr Code kUserNotFound = 0x800708AD;
-}
 
 /// The user of exactly this account name, or hresult::kUserNotFound. Of its descriptor only the DACL is read.
 Result<Row> FindUserByAccountName(const DirectoryEntry& domain, TextView accountName, const Names& attributes);

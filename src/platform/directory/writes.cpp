@@ -89,14 +89,9 @@ Status DirectoryEntry::Modify(const Changes& changes, const WriteOptions& option
 
   ldap::Controls controls;
   if (options.showDeleted) controls.push_back(ShowDeletedControl());
-  if (Touches(changes, {kSecurityDescriptorName})) controls.push_back(SecurityPartsControl(options.securityParts));
+  if (Touches(changes, {kSecurityDescriptorAttribute})) controls.push_back(SecurityPartsControl(options.securityParts));
   return Send(*state_->server, changes,
               [&](ldap::Connection& connection) { return connection.Modify(dn(), *modifications, controls); });
-}
-
-Status DirectoryEntry::WriteSecurityDescriptor(ByteView descriptor, SecurityParts parts) const {
-  return Modify({Change::Replace(kSecurityDescriptorName, Value(Bytes(descriptor.begin(), descriptor.end())))},
-                {.securityParts = parts});
 }
 
 Status DirectoryEntry::SetPassword(TextView password) const {

@@ -17,8 +17,6 @@
 namespace vekt {
 namespace {
 
-constexpr uint16_t kLdapPort = 389;
-
 /// The suffix of this machine's full name stands for the domain that it has joined.
 Text OwnDomain() {
   std::array<char, NI_MAXHOST> host{};
@@ -97,7 +95,7 @@ std::optional<Identity> ParseIdentity(const berval& answer) {
 }
 
 std::optional<Identity> Ping(const Text& host) {
-  const auto handle = ldap::Connect({host, kLdapPort});
+  const auto handle = ldap::Connect({host, ldap::kLdapPort});
   if (!handle) return std::nullopt;
 
   char attribute[] = "Netlogon";

@@ -5,7 +5,6 @@
 namespace vekt {
 namespace {
 
-constexpr uint16_t kLdapPort = 389;
 constexpr Code kLogonDenied = 0x8009030C;
 constexpr Code kNoAuthenticatingAuthority = 0x80090311;
 
@@ -23,7 +22,7 @@ std::optional<Sid> BoundAccount(ldap::Connection& connection) {
 }  // namespace
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
-  auto connection = ldap::Connection::Open({request.server, kLdapPort, ldap::Protection::Sealed},
+  auto connection = ldap::Connection::Open({request.server, ldap::kLdapPort, ldap::Protection::Sealed},
                                            {Concat(request.domain, u"\\", request.user), request.password});
   if (connection) return BoundAccount(*connection);
   const bool refused = connection.error().result == ldap::kInvalidCredentials;

@@ -49,10 +49,8 @@ bool IsLink(const std::string& path) {
 
 Status DiskError(int error) {
   constexpr Code kGeneralFailure = 31;
-  constexpr Code kDiskFull = 112;
   constexpr Code kNameTooLong = 206;
   constexpr Code kNotAFolder = 267;
-  constexpr Code kTooManyLinks = 1921;
   constexpr std::pair<int, Code> kCodes[] = {
       {ENOENT, win32::kFileNotFound},
       {EACCES, win32::kAccessDenied},
@@ -62,10 +60,10 @@ Status DiskError(int error) {
       {EEXIST, win32::kAlreadyExists},
       {ENOTEMPTY, win32::kDirectoryNotEmpty},
       {EWOULDBLOCK, win32::kSharingViolation},
-      {ENOSPC, kDiskFull},
+      {ENOSPC, win32::kDiskFull},
       {ENAMETOOLONG, kNameTooLong},
       {ENOTDIR, kNotAFolder},
-      {ELOOP, kTooManyLinks},
+      {ELOOP, win32::kCannotResolveName},
   };
   for (const auto& [known, code] : kCodes) {
     if (known == error) return code;

@@ -102,7 +102,7 @@ Status Binding::Synchronize(const Text& namingContext, const Guid& sourceDsa, bo
     if (neighbor.sourceDsaGuid != sourceDsa || !EqualsIgnoreCase(neighbor.namingContext, namingContext)) continue;
     record.Set(u"lastResult", u"0");
     record.Set(u"consecutiveFailures", u"0");
-    record.Set(u"forced", force ? u"true" : u"false");
+    record.Set(u"forced", TruthText(force));
     return record.Save(file);
   }
   return kNoSuchReplica;

@@ -14,7 +14,7 @@ Tab Logged(Tab tab, PlainFormat start, PlainFormat end) {
   return tab;
 }
 
-ObjectKind GroupKind() {
+ViewKind GroupKind() {
   const Names sid = {u"objectSID"};
   return {.objectClass = u"group",
           .tabs = {Logged({.name = u"General",
@@ -36,7 +36,7 @@ ObjectKind GroupKind() {
 }  // namespace
 
 Properties GetGroupObject(const Session& session, const Text& guid, const Texts& tabs) {
-  ObjectKind kind = GroupKind();
+  ViewKind kind = GroupKind();
   kind.start = "Getting Group Object : %ws\n";
   return ReadViewByGuid(session, kind, guid, tabs);
 }

@@ -62,7 +62,7 @@ Tab ExchangeServerTab() {
           .endWithPath = "Completed the Exchange Server Properties for the User Object : %ws"};
 }
 
-ObjectKind UserKind() {
+ViewKind UserKind() {
   return {.objectClass = u"user",
           .tabs = {UserGeneralTab(),
                    {.name = u"Address", .keys = {u"streetAddress", u"postOfficeBox", u"postalCode", u"st", u"co"}},
@@ -84,7 +84,7 @@ ObjectKind UserKind() {
           .tabLine = "Options from JNI : %s "};
 }
 
-ObjectKind ContactKind() {
+ViewKind ContactKind() {
   return {
       .tabs = {{.name = u"General",
                 .keys = {u"givenName", u"initials", u"sn", u"displayName", u"description",

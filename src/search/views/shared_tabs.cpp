@@ -98,9 +98,7 @@ Tab AccountGroupsTab() {
 void FillAccountControlFlags(const ViewedObject& object, const Properties& tab) {
   const std::optional<int64_t> flags = object.row.GetInteger(u"userAccountControl");
   if (!flags) return;
-  for (const auto& [bit, key] : kAccountControlKeys) PutTruth(tab, key, (*flags & bit) != 0);
+  for (const auto& [bit, key] : kAccountControlKeys) tab.Put(key, TruthText((*flags & bit) != 0));
 }
-
-void PutTruth(const Properties& tab, TextView key, bool truth) { tab.Put(key, truth ? u"true" : u"false"); }
 
 }  // namespace vekt

@@ -14,7 +14,5 @@ Tab AccountGroupsTab();
 
 /// One key for each flag of `userAccountControl`, if that was read.
 void FillAccountControlFlags(const ViewedObject& object, const Properties& tab);
-/// Puts "true" or "false".
-void PutTruth(const Properties& tab, TextView key, bool truth);
 
 }  // namespace vekt

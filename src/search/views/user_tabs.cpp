@@ -15,7 +15,7 @@ constexpr char16_t kFramedRoutes[] = u"msRASSavedFramedRoute";
 
 void FillCannotChangePassword(const ViewedObject& user, const Properties& tab) {
   const std::optional<bool> cannot = CantChangePassword(user.session, user.row.GetText(kAccountName).value_or(u""));
-  if (cannot) PutTruth(tab, u"passwordCannotChanged", *cannot);
+  if (cannot) tab.Put(u"passwordCannotChanged", TruthText(*cannot));
 }
 
 void FillAccountTab(const ViewedObject& user, const Properties& tab) {
@@ -24,7 +24,7 @@ void FillAccountTab(const ViewedObject& user, const Properties& tab) {
   }
   FillAccountControlFlags(user, tab);
   if (const std::optional<int64_t> lastSet = user.row.GetInteger(u"pwdLastSet")) {
-    PutTruth(tab, u"changePasswordNextLogon", *lastSet == 0);
+    tab.Put(u"changePasswordNextLogon", TruthText(*lastSet == 0));
   }
   FillCannotChangePassword(user, tab);
 }

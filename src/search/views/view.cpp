@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dn.h"
 #include "core/object_properties.h"
 
 namespace vekt {
@@ -9,12 +10,12 @@ namespace {
 
 constexpr char16_t kAccountName[] = u"sAMAccountName";
 
-const Tab* FindTab(const ObjectKind& kind, TextView name) {
+const Tab* FindTab(const ViewKind& kind, TextView name) {
   const auto found = std::ranges::find_if(kind.tabs, [&](const Tab& tab) { return EqualsIgnoreCase(tab.name, name); });
   return found == kind.tabs.end() ? nullptr : &*found;
 }
 
-Names AttributesOf(const ObjectKind& kind, const Texts& tabNames) {
+Names AttributesOf(const ViewKind& kind, const Texts& tabNames) {
   Names attributes;
   const auto add = [&](TextView name) {
     if (!ContainsIgnoreCase(attributes, name)) attributes.emplace_back(name);
@@ -50,7 +51,7 @@ void FillTab(const Tab& tab, const ViewedObject& object, const Text& path, const
   Log(kCourse, tab.end);
 }
 
-Status FillView(const Session& session, const ObjectKind& kind, const Text& path, const Texts& tabNames,
+Status FillView(const Session& session, const ViewKind& kind, const Text& path, const Texts& tabNames,
                 const Properties& view) {
   const Result<DirectoryEntry> entry = session.Open(path, AttributesOf(kind, tabNames));
   if (!entry) return entry.error();
@@ -69,7 +70,7 @@ Status FillView(const Session& session, const ObjectKind& kind, const Text& path
 
 }  // namespace
 
-Properties ReadView(const Session& session, const ObjectKind& kind, const Text& path, const Texts& tabNames) {
+Properties ReadView(const Session& session, const ViewKind& kind, const Text& path, const Texts& tabNames) {
   Log(kCourse, kind.start, path);
   Properties view;
   if (const Status status = FillView(session, kind, path, tabNames, view); !status.ok()) {
@@ -80,8 +81,8 @@ Properties ReadView(const Session& session, const ObjectKind& kind, const Text& 
   return view;
 }
 
-Properties ReadViewByGuid(const Session& session, const ObjectKind& kind, TextView guid, const Texts& tabNames) {
-  return ReadView(session, kind, session.PathOf(Concat(u"<GUID=", guid, u">")), tabNames);
+Properties ReadViewByGuid(const Session& session, const ViewKind& kind, TextView guid, const Texts& tabNames) {
+  return ReadView(session, kind, session.PathOf(GuidName(guid)), tabNames);
 }
 
 }  // namespace vekt

@@ -38,7 +38,7 @@ struct Tab {
   TextFormat endWithPath;
 };
 
-struct ObjectKind {
+struct ViewKind {
   /// An object that is not of this class, or of one derived from it, cannot be opened as this kind.
   TextView objectClass = u"top";
   std::vector<Tab> tabs;
@@ -56,8 +56,8 @@ struct ObjectKind {
 
 /// Each of `tabNames`, spelled as given, with its tab; the tab is empty when the kind has none of that name. There is
 /// no tab at all when the object cannot be opened, which is only logged.
-Properties ReadView(const Session& session, const ObjectKind& kind, const Text& path, const Texts& tabNames);
+Properties ReadView(const Session& session, const ViewKind& kind, const Text& path, const Texts& tabNames);
 /// The same for the object with this GUID, in any form that the directory takes.
-Properties ReadViewByGuid(const Session& session, const ObjectKind& kind, TextView guid, const Texts& tabNames);
+Properties ReadViewByGuid(const Session& session, const ViewKind& kind, TextView guid, const Texts& tabNames);
 
 }  // namespace vekt

@@ -9,6 +9,7 @@ TEST(Filter, EscapesValues) {
   EXPECT_EQ(EscapeLdapFilterValue(u"a(b)*\\c é"), uR"(a\28b\29\2a\5cc é)");
   EXPECT_EQ(EscapeLdapFilterValueWithSpaces(Text(u"a \\2a\0", 6)), uR"(a\20\5c2a\00)");
   EXPECT_EQ(EscapeLdapFilterBytes(Bytes{0x01, 0xAB}), uR"(\01\ab)");
+  EXPECT_EQ(EqualityClauses(u"cn", Texts{u"a", u"*)"}), uR"x((cn=a)(cn=\2a\29))x");
 }
 
 TEST(Filter, StandardFiltersStay) {

@@ -14,9 +14,10 @@ TEST(LruCache, ForgetsWhatWasUsedLeastRecently) {
   EXPECT_EQ(cache.Get(2), nullptr);
 
   cache.Put(1, 11);
-  EXPECT_EQ(cache.GetOrLoad(4, [] { return 40; }), 40);
+  EXPECT_EQ(cache.Put(4, 40), 40);
   EXPECT_EQ(cache.Get(3), nullptr);
-  EXPECT_EQ(cache.GetOrLoad(1, [] { return -1; }), 11);
+  ASSERT_NE(cache.Get(1), nullptr);
+  EXPECT_EQ(*cache.Get(1), 11);
   EXPECT_EQ(cache.Count(), 2u);
 }
 

@@ -44,8 +44,6 @@ TEST(Text, ComparesAndSearchesIgnoringCase) {
   EXPECT_LT(CompareIgnoreCase(u"A", u"ab"), 0);
   EXPECT_GT(CompareIgnoreCase(u"A", u"_"), 0);
   EXPECT_FALSE(StartsWithIgnoreCase(u"ab", u"ABC"));
-  EXPECT_TRUE(EndsWithIgnoreCase(u"abc", u"BC"));
-  EXPECT_FALSE(EndsWithIgnoreCase(u"abc", u"xabc"));
   EXPECT_EQ(FindIgnoreCase(u"dc=a,DC=", u"Dc=", 1), 5u);
   EXPECT_EQ(FindIgnoreCase(u"abc", u"", 4), Text::npos);
   EXPECT_EQ((TextSet{u"CN=Émile", u"cn=éMILE", u"CN=Emile"}).size(), 2u);

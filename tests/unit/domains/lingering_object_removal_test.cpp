@@ -13,7 +13,7 @@ TEST(LingeringObjectRemovalTest, ReplacesOneAttributeOfTheRootWithTheWholeValue)
 
   const directory::BindPath path = directory::BindPath::Parse(removal.path).value();
   EXPECT_EQ(path.host, u"dc1.corp");
-  EXPECT_EQ(path.port, directory::kLdapPort);
+  EXPECT_EQ(path.port, ldap::kLdapPort);
   EXPECT_EQ(path.object, directory::kRootDse);
   ASSERT_EQ(removal.changes.size(), 1U);
   EXPECT_EQ(removal.changes[0].kind, Change::Kind::Replace);

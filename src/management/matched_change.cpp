@@ -1,10 +1,10 @@
-#include "management/object_search.h"
+#include "management/matched_change.h"
 
 #include "management/remove_phase.h"
 
 namespace vekt {
 
-Status SearchAndModifyObject(const Session& session, const ObjectSearch& search, const Text& container,
+Status SearchAndModifyObject(const Session& session, const MatchedChange& search, const Text& container,
                              const Text& filter, const ObjectChanges& changes, bool groupFlag) {
   const bool leavesAll = groupFlag && search.flagMeans == GroupFlag::LeaveAllFirst;
   const bool leavesListed = groupFlag && search.flagMeans == GroupFlag::LeaveListedInstead;
@@ -23,7 +23,7 @@ Status SearchAndModifyObject(const Session& session, const ObjectSearch& search,
   });
 }
 
-Status SearchAndModifyObjectCSV(const Session& session, const ObjectSearch& search, const Text& container,
+Status SearchAndModifyObjectCSV(const Session& session, const MatchedChange& search, const Text& container,
                                 const Text& filter, const OptionalList& attributes, const OptionalList& groups,
                                 const Properties& options) {
   const CsvOptions csv = CsvOptions::Read(options);

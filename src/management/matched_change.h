@@ -10,7 +10,7 @@ namespace vekt {
 enum class GroupFlag { LeaveAllFirst, LeaveListedInstead };
 
 /// One kind's keys and words. The lines take the filter, which also names the error entries.
-struct ObjectSearch {
+struct MatchedChange {
   TextFormat starting;
   /// The match is opened in the same way as the container.
   ObjectKind kind;
@@ -21,11 +21,11 @@ struct ObjectSearch {
 };
 
 /// Changes the match's groups and then its attributes.
-Status SearchAndModifyObject(const Session& session, const ObjectSearch& search, const Text& container,
+Status SearchAndModifyObject(const Session& session, const MatchedChange& search, const Text& container,
                              const Text& filter, const ObjectChanges& changes, bool groupFlag = false);
 
 /// The same after the remove phase.
-Status SearchAndModifyObjectCSV(const Session& session, const ObjectSearch& search, const Text& container,
+Status SearchAndModifyObjectCSV(const Session& session, const MatchedChange& search, const Text& container,
                                 const Text& filter, const OptionalList& attributes, const OptionalList& groups,
                                 const Properties& options);
 
