@@ -21,25 +21,35 @@ class Expansion {
   Expansion(const Session& session, const DirectoryEntry& base) : session_(session), base_(base) {}
 
   NestedGroups Of(const Text& dn) && {
-    AddGroupsOf(dn, 0);
+    AddGroupsOf(dn);
     if (const std::optional<Text> primary = GetPrimaryGroupDN(session_, dn)) {
       Log(kDetail, "The PrimaryGroupDN is:%ws", EscapeLdapFilterValue(*primary));
       LogGroups("The Array size before adding  PrimaryGroupDN is %d and thier values are\n");
       groups_.dns.push_back(*primary);
       listed_.insert(*primary);
       LogGroups("The Array size after adding PrimaryGroupDN is %d and thier values are\n");
-      AddGroupsOf(*primary, 0);
+      AddGroupsOf(*primary);
     }
     LogGroups("The Final Array size is %d and thier values are\n");
     return std::move(groups_);
   }
 
  private:
-  void AddGroupsOf(const Text& member, unsigned depth) {
-    for (const Text& group : DirectGroupsOf(member)) {
+  /// Depth first, but without recursion: a Java thread's stack may be small.
+  void AddGroupsOf(const Text& member) {
+    std::vector<std::pair<Text, unsigned>> pending;
+    const auto descend = [&](const Text& dn, unsigned depth) {
+      for (Texts groups = DirectGroupsOf(dn); !groups.empty(); groups.pop_back()) {
+        pending.emplace_back(std::move(groups.back()), depth);
+      }
+    };
+    descend(member, 0);
+    while (!pending.empty()) {
+      const auto [group, depth] = std::move(pending.back());
+      pending.pop_back();
       if (!Add(group)) continue;
       if (depth <= kNestingLimit) {
-        AddGroupsOf(group, depth + 1);
+        descend(group, depth + 1);
       } else {
         Log(kCourse, "recursionLimit reached.");
         groups_.limitReached = true;
@@ -47,7 +57,7 @@ class Expansion {
     }
   }
 
-  /// Each level's search is over before the next begins, so a deep chain holds neither searches nor much stack.
+  /// Each level's search is over before the next begins, so a deep chain holds no searches.
   Texts DirectGroupsOf(const Text& member) const {
     const Text filter =
         Format("(&(objectClass=group)(objectCategory=group)(member=%ws))", EscapeLdapFilterValue(member));

@@ -31,6 +31,8 @@ public final class Runner implements TestExecutionListener {
   private static final int MESSAGE_LIMIT = 1500;
   private static final int FRAMES_SHOWN = 4;
 
+  private static Runner runner;
+
   private final String className;
   private final Path folder;
   private int passed;
@@ -54,7 +56,7 @@ public final class Runner implements TestExecutionListener {
       request.filters(TagFilter.includeTags("windows & !linux"));
     }
 
-    Runner runner = new Runner(selection[0], Path.of(arguments[1]));
+    runner = new Runner(selection[0], Path.of(arguments[1]));
     LauncherFactory.create().execute(request.build(), runner);
     if (runner.passed + runner.failed == 0) {
       System.out.println("FAILED " + arguments[0] + ": no test ran");
@@ -62,6 +64,11 @@ public final class Runner implements TestExecutionListener {
     }
     runner.write("counts", List.of(runner.passed + " " + runner.failed));
     System.exit(0);
+  }
+
+  /** Lets a long test say where it is, for the report of a crash. */
+  public static void nowAt(String step) {
+    runner.write("last-test", List.of(runner.className + " at " + step));
   }
 
   @Override

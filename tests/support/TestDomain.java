@@ -91,7 +91,9 @@ public final class TestDomain {
 
   private static String run(List<String> command, String input) {
     try {
-      Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
+      ProcessBuilder builder = new ProcessBuilder(command).redirectErrorStream(true);
+      builder.environment().remove("LD_PRELOAD"); // Samba's tools do not run under ASan.
+      Process process = builder.start();
       try (OutputStream stdin = process.getOutputStream()) {
         stdin.write(input.getBytes(UTF_8));
       }

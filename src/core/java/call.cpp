@@ -45,6 +45,20 @@ void ThrowIfPending() {
   throw JavaException();
 }
 
+bool ClearPending(const char* className) {
+  JNIEnv& env = *current.env;
+  const JavaObject exception = JavaObject::Adopt(env.ExceptionOccurred());
+  env.ExceptionClear();
+  const JavaObject type = JavaObject::Adopt(env.FindClass(className));
+  if (!type) return false;
+  if (env.IsInstanceOf(exception.get(), static_cast<jclass>(type.get())) == JNI_FALSE) {
+    env.Throw(static_cast<jthrowable>(exception.get()));
+    return false;
+  }
+  current.exceptionPending = false;
+  return true;
+}
+
 void DeleteLocalReference(jobject reference) noexcept { current.env->DeleteLocalRef(reference); }
 
 bool IsInstance(const JavaObject& object, jclass type) {

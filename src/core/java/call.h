@@ -27,6 +27,8 @@ class EnvScope {
 /// then allows next to nothing.
 JNIEnv& Env();
 void ThrowIfPending();
+/// Clears the pending exception if it is of that class, so that the work may go on.
+bool ClearPending(const char* className);
 /// Allowed while an exception is pending.
 void DeleteLocalReference(jobject reference) noexcept;
 

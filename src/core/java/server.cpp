@@ -25,8 +25,14 @@ JavaObject CallAnyListenerMethod(const JavaObject& listener, TextView method,
   Log(kDetail, "Calling CallAnyListenerMethod");
   const ArrayList list;
   for (const JavaValue& argument : arguments) list.Add(argument);
-  return CallStatic<JavaObject>(classIDs.nativeUtil.callAnyListenerMethod, listener, JavaObject::String(method),
-                                list.ToArray());
+  try {
+    return CallStatic<JavaObject>(classIDs.nativeUtil.callAnyListenerMethod, listener, JavaObject::String(method),
+                                  list.ToArray());
+  } catch (const JavaException&) {
+    // An object without the method is an argument of the wrong class.
+    if (java::ClearPending("java/lang/NoSuchMethodException")) throw BadArgument();
+    throw;
+  }
 }
 
 void AddDomain(TextView dnsName, const ArrayList& domainControllers) {

@@ -139,7 +139,8 @@ class GpoLifecycleTest extends GpoFixtures {
   }
 
   private static void program(String script) throws IOException {
-    Files.writeString(PROGRAM, "#!/bin/sh\n" + script + "\n");
+    // Samba's tools do not run under ASan.
+    Files.writeString(PROGRAM, "#!/bin/sh\nunset LD_PRELOAD\n" + script + "\n");
     assertTrue(PROGRAM.toFile().setExecutable(true));
   }
 }

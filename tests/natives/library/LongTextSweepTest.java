@@ -1,0 +1,11 @@
+package natives.library;
+
+import org.junit.jupiter.api.Test;
+
+/** Every native with each text in turn longer than 16 bits can count. */
+class LongTextSweepTest extends Sweep {
+  @Test
+  void eachTextIsVeryLongInTurn() {
+    spoilEachText("very long", "x".repeat(70_000));
+  }
+}

@@ -1,0 +1,11 @@
+package natives.library;
+
+import org.junit.jupiter.api.Test;
+
+/** Every native with each key, element and field inside its arguments missing or null in turn. */
+class MissingValueSweepTest extends Sweep {
+  @Test
+  void eachValueIsMissingInTurn() {
+    spoilEach("missing", place -> !place.isArgument(), value -> null);
+  }
+}

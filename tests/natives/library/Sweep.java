@@ -1,0 +1,160 @@
+package natives.library;
+
+import static java.util.stream.Collectors.toList;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertTimeoutPreemptively;
+import static org.junit.jupiter.api.Assertions.assertTrue;
+
+import java.io.File;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.time.Duration;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.Objects;
+import java.util.function.Function;
+import java.util.function.Predicate;
+import java.util.stream.Stream;
+import javax.naming.NamingException;
+import natives.library.Call.Place;
+import org.junit.jupiter.api.AfterEach;
+import org.junit.jupiter.api.BeforeAll;
+import org.junit.jupiter.api.BeforeEach;
+import support.AdObject;
+import support.NativeTest;
+import support.RecordedErrors;
+import support.Runner;
+import support.TestDomain;
+
+/**
+ * Calls every native, and holds each call to what the library promises whatever it is given: it returns, throws nothing
+ * of its own, shows no password, and changes nothing when it refuses an argument. A test goes on after a finding, and
+ * fails at its end with all of them.
+ */
+abstract class Sweep extends NativeTest {
+  static final String STOPPED = "The native call was stopped: ";
+  static final String REFUSED = STOPPED + "an argument";
+
+  private static final Duration PATIENCE = Duration.ofSeconds(60);
+  private static final int SPARE_HANDLES = 3;
+
+  /** All but the two that set the library up and take it down, or those that VEKT_NATIVES matches. */
+  static final List<Method> NATIVES =
+      Stream.of(handler, management, groupPolicy)
+          .flatMap(owner -> Stream.of(owner.getClass().getDeclaredMethods()))
+          .filter(method -> Modifier.isNative(method.getModifiers()) && !method.getName().endsWith("ClassIDs"))
+          .filter(method -> method.getName().matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")))
+          .sorted(Comparator.comparing(Method::getName))
+          .collect(toList());
+
+  private final List<String> findings = new ArrayList<>();
+  private Throwaways throwaways;
+  private int calls;
+  private int handles;
+  private long firstChange;
+
+  @BeforeAll
+  final void makeThrowaways() {
+    throwaways = new Throwaways(sharedOu, groupPolicy);
+  }
+
+  @BeforeEach
+  final void takeStock() {
+    findings.clear();
+    calls = 0;
+    handles = openHandles();
+    firstChange = lastChange() + 1;
+  }
+
+  @AfterEach
+  final void assertNoFindings() {
+    System.out.println(calls + " calls of " + NATIVES.size() + " natives");
+    assertTrue(calls > 0, "no call was made");
+    assertTrue(findings.isEmpty(), () -> findings.size() + " findings:\n" + String.join("\n", findings));
+    assertTrue(openHandles() <= handles + SPARE_HANDLES, () -> openHandles() - handles + " handles were left open");
+    List<AdObject> changed = DC1.root().find("(&(uSNChanged>=" + firstChange + ")(!(name=RID *)))");
+    changed.removeIf(throwaways::owns);
+    assertEquals(List.of(), changed, "changed, although no argument named them");
+  }
+
+  /** A call that would succeed. */
+  final Call plausible(Method method) {
+    return new Call(method, new Arguments(method.getName(), throwaways)::valueOf);
+  }
+
+  /**
+   * Calls each native once for each chosen place, with the value there replaced. The keys of a connection are read by
+   * code that all natives share, so each native takes one of them in turn.
+   */
+  final void spoilEach(String how, Predicate<Place> chosen, Function<Object, Object> replacement) {
+    int turn = 0;
+    for (Method method : NATIVES) {
+      List<Place> places = plausible(method).places();
+      List<Place> settings = places.stream().filter(chosen.and(place -> place.isSetting)).collect(toList());
+      Place setting = settings.isEmpty() ? null : settings.get(turn++ % settings.size());
+      for (int i = 0; i < places.size(); i++) {
+        if (places.get(i).isSetting ? places.get(i) == setting : chosen.test(places.get(i))) {
+          Call call = plausible(method);
+          Place place = call.places().get(i);
+          place.set(replacement.apply(place.value));
+          make(call, place.path + " " + how);
+        }
+      }
+    }
+  }
+
+  /** Puts the insertion into the first value of a DN or filter, which so keeps its form, and after any other text. */
+  final void spoilEachText(String how, String insertion) {
+    spoilEach(how, place -> place.value instanceof String, value -> {
+      StringBuilder text = new StringBuilder((String) value);
+      return text.insert(text.indexOf("=") < 0 ? text.length() : text.indexOf("=") + 1, insertion).toString();
+    });
+  }
+
+  /** Makes the call and notes what is wrong with it. Its lines are in the log afterwards. */
+  final void make(Call call, String circumstances) {
+    String name = call.method.getName() + ", " + circumstances;
+    RecordedErrors entries = call.errors();
+    boolean mayChange = Throwaways.mayChange(call.method.getName());
+    long changeBefore = mayChange ? lastChange() : 0;
+    Runner.nowAt(name);
+    log.clear();
+    calls++;
+
+    Throwable thrown = assertTimeoutPreemptively(PATIENCE, call::make, name + " hangs");
+
+    if (mayChange) {
+      throwaways.distrust();
+    }
+    Throwable expected = Tripwire.disarm();
+    expect(thrown == expected, name, thrown == null ? "swallowed the callback's exception" : "threw " + thrown);
+    for (String line : log.containing(STOPPED)) {
+      expect(line.startsWith(REFUSED), name, line);
+      expect(!mayChange || lastChange() == changeBefore, name, "changed the directory before it stopped");
+    }
+    for (String password : List.of(TestDomain.PASSWORD, AdObject.USER_PASSWORD)) {
+      log.containing(password).forEach(line -> expect(false, name, "logged a password: " + line));
+      expect(!entries.toString().contains(password), name, "put a password into " + entries);
+    }
+  }
+
+  final void expect(boolean holds, String call, String finding) {
+    if (!holds) {
+      findings.add(call + ": " + finding.substring(0, Math.min(finding.length(), 300)));
+    }
+  }
+
+  private static long lastChange() {
+    try {
+      String name = "highestCommittedUSN";
+      return Long.parseLong((String) DC1.jndi().getAttributes("", new String[] {name}).get(name).get());
+    } catch (NamingException e) {
+      throw new IllegalStateException(e);
+    }
+  }
+
+  private static int openHandles() {
+    return new File("/proc/self/fd").list().length;
+  }
+}
