@@ -30,7 +30,7 @@ Result<DirectoryEntry> DirectoryEntry::OpenOn(std::shared_ptr<const Server> serv
   std::optional<Text> name = ToLdapName(object);
   if (!name) return Fail(hresult::kBadPathName);
 
-  State state{.server = server, .isRootDse = EqualsIgnoreCase(object, kRootDse)};
+  State state{.isRootDse = EqualsIgnoreCase(object, kRootDse)};
   if (!state.isRootDse) state.dn = std::move(*name);
   if (object.empty() && !server->path().globalCatalog) {
     Result<Text> context = server->NamingContext(u"defaultNamingContext");
@@ -49,6 +49,7 @@ Result<DirectoryEntry> DirectoryEntry::OpenOn(std::shared_ptr<const Server> serv
     state.dn = row->dn;
     state.attributes = std::move(*row);
   }
+  state.server = std::move(server);
   return DirectoryEntry(std::make_shared<const State>(std::move(state)));
 }
 

@@ -138,6 +138,8 @@ Protection Connection::protection() const { return state_->protection; }
 std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const SearchRequest& request) {
   std::vector<std::string> names;
   std::vector<char*> namePointers;
+  names.reserve(request.attributes.size());
+  namePointers.reserve(request.attributes.size() + 1);
   for (const Text& name : request.attributes) names.push_back(ToUtf8(name));
   for (std::string& name : names) namePointers.push_back(name.data());
   namePointers.push_back(nullptr);

@@ -70,7 +70,7 @@ constexpr Message kMessages[] = {
 }  // namespace
 
 ApartmentScope::ApartmentScope(Apartment apartment) : entered_(apartment != Apartment::None) {}
-ApartmentScope::~ApartmentScope() = default;
+ApartmentScope::~ApartmentScope() {}
 
 Result<Text> SystemMessage(Code code) {
   for (const Message& message : kMessages) {
