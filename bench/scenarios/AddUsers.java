@@ -56,7 +56,8 @@ public final class AddUsers implements Scenario {
   private void withLibrary(String host, String unit, String name, ArrayList<String> groups) {
     NativeError errors = new NativeError();
     connection.put("DOMAIN_CONTROLLER_LIST", list(host));
-    new ADHandler().AddUser(connection, unit, name, name, USER_PASSWORD, null, null, null, null, groups, null, null, null, name + "@" + DC1.dnsName, errors);
+    new ADHandler().AddUser(connection, unit, name, name, USER_PASSWORD, null, null, null, null, groups, null, null,
+        null, name + "@" + DC1.dnsName, errors);
     if (!errors.getEntries().isEmpty()) {
       throw new IllegalStateException(errors.toString());
     }

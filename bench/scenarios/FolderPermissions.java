@@ -74,7 +74,9 @@ public final class FolderPermissions implements Scenario {
   }
 
   private static Client report(String root) {
-    return Clients.library((connection, listener, errors) -> new ADHandler().GetFilesAndFolderPermissions(connection, root,
-        "", -1, listener, Values.properties("EffectivePermissions", true), null, Values.list("22"), errors), Clients.DISCARD);
+    return Clients.library((connection, listener, errors)
+                               -> new ADHandler().GetFilesAndFolderPermissions(connection, root, "", -1, listener,
+                                   Values.properties("EffectivePermissions", true), null, Values.list("22"), errors),
+        Clients.DISCARD);
   }
 }

@@ -36,8 +36,9 @@ public final class ObjectsWithPermission implements Scenario {
 
   private static Client search(String container) {
     String trustee = DC1.wellKnown("Administrator").sid();
-    return Clients.library((connection, listener, errors) -> new ADHandler().GetObjectsWithPermission(
-        connection, container, Values.list("name"), "any", "false", null, null, listener, trustee, errors),
+    return Clients.library((connection, listener, errors)
+                               -> new ADHandler().GetObjectsWithPermission(connection, container, Values.list("name"),
+                                   "any", "false", null, null, listener, trustee, errors),
         Clients.DISCARD);
   }
 }

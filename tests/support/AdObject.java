@@ -67,8 +67,9 @@ public final class AdObject {
   /** An enabled user without a password, with a unique sAMAccountName and userPrincipalName. */
   public AdObject user(String name, Object... pairs) {
     String account = accountFor(name);
-    return create("user", name, join(pairs, "sAMAccountName", account,
-        "userPrincipalName", account + "@" + controller.dnsName, "userAccountControl", NORMAL_ACCOUNT));
+    return create("user", name,
+        join(pairs, "sAMAccountName", account, "userPrincipalName", account + "@" + controller.dnsName,
+            "userAccountControl", NORMAL_ACCOUNT));
   }
 
   /** A user who can bind with {@link #USER_PASSWORD}. */
@@ -128,7 +129,7 @@ public final class AdObject {
   public String sid() {
     ByteBuffer sid = ByteBuffer.wrap(bytes("objectSid"));
     StringBuilder text = new StringBuilder("S-1-").append(sid.getLong() & 0xffff_ffff_ffffL);
-    for (sid.order(ByteOrder.LITTLE_ENDIAN); sid.hasRemaining(); ) {
+    for (sid.order(ByteOrder.LITTLE_ENDIAN); sid.hasRemaining();) {
       text.append('-').append(Integer.toUnsignedString(sid.getInt()));
     }
     return text.toString();
@@ -272,8 +273,8 @@ public final class AdObject {
 
   /** Writes the named parts of a self-relative security descriptor. */
   public AdObject setDescriptor(int parts, byte[] descriptor) {
-    return modify(DirContext.REPLACE_ATTRIBUTE, new Object[] {"nTSecurityDescriptor", descriptor},
-        descriptorControl(parts));
+    return modify(
+        DirContext.REPLACE_ATTRIBUTE, new Object[] {"nTSecurityDescriptor", descriptor}, descriptorControl(parts));
   }
 
   /** Moves or renames the object to a name that {@link #child} gave, and returns it there. */
@@ -346,9 +347,10 @@ public final class AdObject {
   }
 
   private AdObject modify(int operation, Object[] pairs, Control... controls) {
-    ModificationItem[] changes = attributes(pairs).stream()
-        .map(attribute -> new ModificationItem(operation, attribute))
-        .toArray(ModificationItem[]::new);
+    ModificationItem[] changes = attributes(pairs)
+                                     .stream()
+                                     .map(attribute -> new ModificationItem(operation, attribute))
+                                     .toArray(ModificationItem[] ::new);
     ask(jndi -> jndi.modifyAttributes(jndiName(), changes), controls);
     return this;
   }
@@ -365,7 +367,8 @@ public final class AdObject {
       Object given = pairs[i + 1] == null ? List.of() : pairs[i + 1];
       for (Object value : given instanceof Collection ? (Collection<?>) given : List.of(given)) {
         attribute.add(value instanceof byte[] ? value
-            : value instanceof Boolean ? value.toString().toUpperCase(Locale.ROOT) : value.toString());
+                : value instanceof Boolean    ? value.toString().toUpperCase(Locale.ROOT)
+                                              : value.toString());
       }
       attributes.add(attribute);
     }

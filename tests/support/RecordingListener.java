@@ -39,9 +39,7 @@ public class RecordingListener extends NativeListener {
 
   /** Throws at the first row. */
   public RecordingListener throwing(RuntimeException exception) {
-    return onRow(row -> {
-      throw exception;
-    });
+    return onRow(row -> { throw exception; });
   }
 
   public List<Properties> rows() {

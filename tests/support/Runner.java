@@ -49,8 +49,8 @@ public final class Runner implements TestExecutionListener {
     LauncherDiscoveryRequestBuilder request =
         LauncherDiscoveryRequestBuilder.request().selectors(selectClass(selection[0]));
     if (selection.length > 1) {
-      request.filters((PostDiscoveryFilter) test ->
-          FilterResult.includedIf(selection[1].equals(methodName(test.getSource().orElse(null)))));
+      request.filters((PostDiscoveryFilter) test
+          -> FilterResult.includedIf(selection[1].equals(methodName(test.getSource().orElse(null)))));
     }
     if (System.getProperty("os.name").startsWith("Windows")) {
       request.filters(TagFilter.includeTags("windows & !linux"));

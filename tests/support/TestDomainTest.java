@@ -47,7 +47,7 @@ class TestDomainTest extends DirectoryTest {
     assertEquals(0x200, user.number("userAccountControl"));
     byte[] descriptor = user.descriptor();
     for (AdObject object : List.of(user, ou.contact("Bob"), ou.group("Staff"), ou.computer("Desk"),
-        ou.create("msExchDynamicDistributionList", "All", "msExchDynamicDLBaseDN", ou))) {
+             ou.create("msExchDynamicDistributionList", "All", "msExchDynamicDLBaseDN", ou))) {
       object.set("authOrig", user, "msExchVersion", 1L << 40, "msRTCSIP-UserEnabled", true,
           "msExchMailboxSecurityDescriptor", descriptor);
       assertEquals(user.dn(), object.get("authOrig"));

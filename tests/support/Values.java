@@ -53,9 +53,9 @@ public final class Values {
   /** The one row that has this text under a key. */
   public static Properties row(Collection<?> rows, String key, String value) {
     List<Properties> found = rows.stream()
-        .map(Properties.class::cast)
-        .filter(row -> row.containsKey(key) && values(row, key).contains(value))
-        .collect(Collectors.toList());
+                                 .map(Properties.class ::cast)
+                                 .filter(row -> row.containsKey(key) && values(row, key).contains(value))
+                                 .collect(Collectors.toList());
     assertEquals(1, found.size(), () -> "rows with " + key + "=" + value + " among " + rows);
     return found.get(0);
   }

@@ -36,16 +36,23 @@ class MachineQueriesTest extends NativeTest {
     AdObject ann = ou.user("Ann");
     Machine.of(DC1).terminalServices(ann.account(), "tsHomeDir", "H:\\ann", "tsAllowLogon", 0);
 
-    handler.GetUsers(connection(), ou.dn(), list("tsProfilePath", "sAMAccountName", "tsHomeDir", "tsAllowLogon", "tsModemCallbackSettings"), listener, errors);
+    handler.GetUsers(connection(), ou.dn(),
+        list("tsProfilePath", "sAMAccountName", "tsHomeDir", "tsAllowLogon", "tsModemCallbackSettings"), listener,
+        errors);
 
-    assertEquals(properties("sAMAccountName", list(ann.account()), "tsHomeDir", list("H:\\ann"), "tsAllowLogon", list("0")), listener.onlyRow());
+    assertEquals(
+        properties("sAMAccountName", list(ann.account()), "tsHomeDir", list("H:\\ann"), "tsAllowLogon", list("0")),
+        listener.onlyRow());
   }
 
   @Test
   void theLocalMachineIsProbed() {
     String frameworks = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\";
-    Machine.local().locale(0x407, -60).registryValue(frameworks + "v4\\Full", "Install", 1)
-        .registryValue(frameworks + "v3.5", "Install", 0).registryKey(frameworks + "v3.0");
+    Machine.local()
+        .locale(0x407, -60)
+        .registryValue(frameworks + "v4\\Full", "Install", 1)
+        .registryValue(frameworks + "v3.5", "Install", 0)
+        .registryKey(frameworks + "v3.0");
 
     assertEquals(0x407, handler.GetLocaleID(0, 0, null));
     assertEquals(0x409, handler.GetLocaleID(9, 1, null));

@@ -55,7 +55,8 @@ class ObjectQueriesTest extends NativeTest {
     Path file = Path.of(path.replace('\\', '/'));
     Files.createDirectories(file.getParent());
 
-    assertEquals(path, value(handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors), "jpegPhoto"));
+    assertEquals(
+        path, value(handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors), "jpegPhoto"));
     assertArrayEquals(new byte[] {1, 2, 3}, Files.readAllBytes(file));
   }
 
@@ -93,8 +94,8 @@ class ObjectQueriesTest extends NativeTest {
   void aForestWithAnEmptyUserNameIsNotAskedAsTheProcess() {
     Properties forest = properties("IS_CROSS_FOREST", true, "DC_NAME", DC1.host, "USER_NAME", "", "PASSWORD", "x");
 
-    handler.GetObjectPropertiesWithMemberOfDN(connection(), ou.user("Ann").dn(), list("memberOf"), errors, true, false,
-        list(forest));
+    handler.GetObjectPropertiesWithMemberOfDN(
+        connection(), ou.user("Ann").dn(), list("memberOf"), errors, true, false, list(forest));
 
     log.assertContains("Error in getting search object for memberOf for " + DC1.host + ": 8007052e");
   }

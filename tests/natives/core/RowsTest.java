@@ -27,11 +27,13 @@ class RowsTest extends NativeTest {
 
   @Test
   void valuesTakeTheFormOfTheirSyntax() {
-    AdObject user = ou.user("Ann", "msNPAllowDialin", "TRUE", "accountExpires", Long.MAX_VALUE, "msDS-SupportedEncryptionTypes", -5,
-        "userCertificate", new byte[] {1, (byte) 0xAB}, "otherPager", list("1", "2"));
+    AdObject user =
+        ou.user("Ann", "msNPAllowDialin", "TRUE", "accountExpires", Long.MAX_VALUE, "msDS-SupportedEncryptionTypes", -5,
+            "userCertificate", new byte[] {1, (byte) 0xAB}, "otherPager", list("1", "2"));
 
-    Properties row = rowOf(user, "OBJECTguid", "objectSid", "msNPAllowDialin", "accountExpires", "msDS-SupportedEncryptionTypes",
-        "userCertificate", "otherPager", "whenCreated", "nTSecurityDescriptor", "title", "noSuchAttribute");
+    Properties row =
+        rowOf(user, "OBJECTguid", "objectSid", "msNPAllowDialin", "accountExpires", "msDS-SupportedEncryptionTypes",
+            "userCertificate", "otherPager", "whenCreated", "nTSecurityDescriptor", "title", "noSuchAttribute");
 
     assertEquals(user.guid(), value(row, "OBJECTguid"));
     assertEquals(user.sid(), value(row, "objectSid"));
@@ -71,7 +73,9 @@ class RowsTest extends NativeTest {
     assertEquals("Domain Users", value(user, "primaryGroupID"));
 
     Properties group = rowOf(team, "member", "memberOf", "objectSID", "managedBy", "managedBy_dn");
-    assertEquals(List.of(recordOf(ann), properties("distinguishedName", bob.dn(), "cn", "Bob", "objectGUID", bob.guid())), group.get("member"));
+    assertEquals(
+        List.of(recordOf(ann), properties("distinguishedName", bob.dn(), "cn", "Bob", "objectGUID", bob.guid())),
+        group.get("member"));
     assertEquals(List.of(), group.get("memberOf"));
     assertEquals(List.of(recordOf(ann)), group.get("managedBy"));
     assertEquals(ann.dn(), value(group, "managedBy_dn"));
@@ -84,7 +88,8 @@ class RowsTest extends NativeTest {
 
     Properties row = rowOf(ann, "manager", "altRecipient", "publicDelegates");
     assertEquals(properties("manager", list("Boss"), "altRecipient", list("Boss"), "publicDelegates", list("Boss"),
-        "ForwardToMail", list("boss@example.test")), row);
+                     "ForwardToMail", list("boss@example.test")),
+        row);
     assertEquals(properties("manager_dn", list(boss.dn())), rowOf(ann, "manager_dn"));
     assertEquals("Ann", value(rowOf(boss, "directReports"), "directReports"));
   }
@@ -128,6 +133,7 @@ class RowsTest extends NativeTest {
   }
 
   private static Properties recordOf(AdObject object) {
-    return properties("distinguishedName", object.get("distinguishedName"), "cn", object.name(), "objectGUID", object.guid(), "objectSID", object.sid());
+    return properties("distinguishedName", object.get("distinguishedName"), "cn", object.name(), "objectGUID",
+        object.guid(), "objectSID", object.sid());
   }
 }

@@ -79,7 +79,8 @@ class ServerLimitsTest extends NativeTest {
       assertHolds(dns(records), all.toArray());
       assertEquals("513", column(records, "primaryGroupID").get(0));
 
-      Properties whole = handler.GetObjectPropertiesWithMemberOfDN(front.connection(), group.dn(), list("member"), errors, false, true, null);
+      Properties whole = handler.GetObjectPropertiesWithMemberOfDN(
+          front.connection(), group.dn(), list("member"), errors, false, true, null);
       assertHolds(values(whole, "member"), all.toArray());
       Properties firstRange = handler.GetObjectProperties(front.connection(), group.dn(), list("member"), errors);
       assertEquals(3 + 1, values(firstRange, "member").size());

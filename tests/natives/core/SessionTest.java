@@ -24,7 +24,8 @@ class SessionTest extends NativeTest {
   @Test
   @Tag("linux")
   void aControllerThatIsDownPassesItsTurnOn() {
-    Properties connection = connection().controllers(Hosts.UNKNOWN, Hosts.REFUSING, Hosts.SILENT, Hosts.mute(), DC1.host);
+    Properties connection =
+        connection().controllers(Hosts.UNKNOWN, Hosts.REFUSING, Hosts.SILENT, Hosts.mute(), DC1.host);
 
     assertEquals(DC1.host, handler.GetValidDcName(connection, errors));
     assertEquals(4, log.containing("DC Not Operatinol check for Next").size());
@@ -55,8 +56,11 @@ class SessionTest extends NativeTest {
   @Test
   void theLogonNameMayBeGivenWhole() {
     AdObject ann = ou.userWithPassword("Ann");
-    Properties connection = connection().as(ann).with("USER_NAME", "ignored").with("IS_AUTHENTICATION_REQUIRED", "TRUE")
-        .with("USER_DISTINGUISHED_NAME", ann.account() + "@" + DC1.dnsName);
+    Properties connection = connection()
+                                .as(ann)
+                                .with("USER_NAME", "ignored")
+                                .with("IS_AUTHENTICATION_REQUIRED", "TRUE")
+                                .with("USER_DISTINGUISHED_NAME", ann.account() + "@" + DC1.dnsName);
 
     assertEquals(1, handler.CheckServerStatus(connection, errors));
   }
@@ -96,8 +100,9 @@ class SessionTest extends NativeTest {
     ou.user("Bob");
     RuntimeException thrown = new IllegalStateException();
 
-    assertSame(thrown, assertThrows(RuntimeException.class,
-        () -> handler.GetUsers(connection(), ou.dn(), list("cn"), listener.throwing(thrown), errors)));
+    assertSame(thrown,
+        assertThrows(RuntimeException.class,
+            () -> handler.GetUsers(connection(), ou.dn(), list("cn"), listener.throwing(thrown), errors)));
     errors.assertNone();
     assertEquals(1, handler.CheckServerStatus(connection(), errors));
   }

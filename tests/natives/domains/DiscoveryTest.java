@@ -40,7 +40,8 @@ class DiscoveryTest extends NativeTest {
   @Test
   void discoveryPrefersTheMachinesOwnDomainToTheFirstThatItSees() {
     PARTNER.start();
-    Machine.local().set("settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
+    Machine.local().set(
+        "settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
     handler.GetValidDomains();
     assertEquals(Map.of(DC1.dnsName, List.of(DC1.host)), DomainHandler.takeDomains());
 

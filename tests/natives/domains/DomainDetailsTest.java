@@ -32,18 +32,23 @@ class DomainDetailsTest extends NativeTest {
   void theDetailsComeFromTheLastControllerOfTheDomain() {
     DC2.start();
     PARTNER.start();
-    Properties typed = connection().ssl().with("DOMAIN_NAME", "eXample").with("DOMAIN_SID", "stale")
-        .controllers(DC1.host, Hosts.REFUSING, DC2.host, PARTNER.host);
+    Properties typed = connection()
+                           .ssl()
+                           .with("DOMAIN_NAME", "eXample")
+                           .with("DOMAIN_SID", "stale")
+                           .controllers(DC1.host, Hosts.REFUSING, DC2.host, PARTNER.host);
 
     Properties details = handler.GetDomainDetails(typed, errors);
 
-    assertEquals(properties("DEFAULT_NAMING_CONTEXT", DC1.baseDn, "ROOT_DOMAIN_NAMING_CONTEXT", DC1.baseDn,
-        "SCHEMA_NAMING_CONTEXT", DC1.schemaDn, "CONFIGURATION_NAMING_CONTEXT", DC1.configurationDn,
-        "FOREST_NAME", "example", "FOREST_DN", DC1.baseDn, "FOREST_DNS_ZONES", "DC=ForestDnsZones," + DC1.baseDn,
-        "DOMAIN_DNS_ZONES", "DC=DomainDnsZones," + DC1.baseDn, "DOMAIN_DNS_NAME", DC1.dnsName,
-        "DOMAIN_FLAT_NAME", DC1.flatName, "USER_DOMAIN_DNS_NAME", DC1.dnsName, "USER_DOMAIN_FLAT_NAME", DC1.flatName,
-        "DOMAIN_FUNCTIONAL_LEVEL", "Windows Server 2008 R2", "FOREST_FUNCTIONAL_LEVEL", "Windows Server 2008 R2",
-        "DOMAIN_GUID", DC1.root().guid(), "DOMAIN_SID", DC1.root().sid(), "UPN_SUFFIXES", list()), details);
+    assertEquals(
+        properties("DEFAULT_NAMING_CONTEXT", DC1.baseDn, "ROOT_DOMAIN_NAMING_CONTEXT", DC1.baseDn,
+            "SCHEMA_NAMING_CONTEXT", DC1.schemaDn, "CONFIGURATION_NAMING_CONTEXT", DC1.configurationDn, "FOREST_NAME",
+            "example", "FOREST_DN", DC1.baseDn, "FOREST_DNS_ZONES", "DC=ForestDnsZones," + DC1.baseDn,
+            "DOMAIN_DNS_ZONES", "DC=DomainDnsZones," + DC1.baseDn, "DOMAIN_DNS_NAME", DC1.dnsName, "DOMAIN_FLAT_NAME",
+            DC1.flatName, "USER_DOMAIN_DNS_NAME", DC1.dnsName, "USER_DOMAIN_FLAT_NAME", DC1.flatName,
+            "DOMAIN_FUNCTIONAL_LEVEL", "Windows Server 2008 R2", "FOREST_FUNCTIONAL_LEVEL", "Windows Server 2008 R2",
+            "DOMAIN_GUID", DC1.root().guid(), "DOMAIN_SID", DC1.root().sid(), "UPN_SUFFIXES", list()),
+        details);
     log.assertContains("ldapDCPath is LDAP://" + DC2.host + ":636/");
     assertEntries("WARNING " + Hosts.REFUSING + " 8007203a warning.server_not_opertional",
         "WARNING " + PARTNER.host + "  warning.domain_domaincontroller_mismatch");
@@ -56,11 +61,14 @@ class DomainDetailsTest extends NativeTest {
     String refused = "WARNING " + DC1.host + " 8007052e warning.username/password.wrong";
 
     assertRejected(connection().controllers(), "SEVERE example.test  failure.given_servers_not_opertional");
-    assertRejected(connection().controllers(Hosts.REFUSING), down, "SEVERE example.test 8007203a failure.given_servers_not_opertional");
-    assertRejected(connection().password("Not-the-password"), refused, "SEVERE example.test 8007052e failure.username/password.wrong");
+    assertRejected(connection().controllers(Hosts.REFUSING), down,
+        "SEVERE example.test 8007203a failure.given_servers_not_opertional");
+    assertRejected(connection().password("Not-the-password"), refused,
+        "SEVERE example.test 8007052e failure.username/password.wrong");
     assertRejected(connection().password("Not-the-password").controllers(Hosts.REFUSING, DC1.host), down, refused,
         "SEVERE example.test  failure.check_domaincontrollers_authentication");
-    assertRejected(connection().with("DOMAIN_NAME", "other.test"), "WARNING " + DC1.host + "  warning.domain_domaincontroller_mismatch",
+    assertRejected(connection().with("DOMAIN_NAME", "other.test"),
+        "WARNING " + DC1.host + "  warning.domain_domaincontroller_mismatch",
         "SEVERE other.test  failure.domain_domaincontroller_mismatch");
   }
 
@@ -68,7 +76,10 @@ class DomainDetailsTest extends NativeTest {
   void aControllerThatStopsAnsweringIsNotRead() {
     try (StrictFront front = StrictFront.start()) {
       // The first read of the root DSE finds the default naming context for the validating binds.
-      front.fail(1, request -> request.isBaseRead() && request.attributes().contains("objectClass") && request.dn().isEmpty(), 51);
+      front.fail(1,
+          request
+          -> request.isBaseRead() && request.attributes().contains("objectClass") && request.dn().isEmpty(),
+          51);
       assertRejected(front.connection(), "SEVERE example.test  failure.unable_to_get_domain_dns/flat_name");
     }
   }
@@ -82,13 +93,15 @@ class DomainDetailsTest extends NativeTest {
     assertEntries("WARNING example.test  warning.user/system.no_adminprivilege");
 
     AdObject team = ou.group("Team").addMembers(ann);
-    for (AdObject admins : List.of(DC1.wellKnown("Domain Admins"), DC1.wellKnown("Enterprise Admins"), DC1.object("CN=Administrators,CN=Builtin," + DC1.baseDn))) {
+    for (AdObject admins : List.of(DC1.wellKnown("Domain Admins"), DC1.wellKnown("Enterprise Admins"),
+             DC1.object("CN=Administrators,CN=Builtin," + DC1.baseDn))) {
       admins.addMembers(team);
       assertEquals(1, handler.CheckAdminPrivilegeGC(connection().as(ann), null, errors));
       admins.remove("member", team);
     }
 
-    Properties unfindable = connection().as(ann).with("USER_DISTINGUISHED_NAME", ann.logonName()).with("USER_NAME", "*");
+    Properties unfindable =
+        connection().as(ann).with("USER_DISTINGUISHED_NAME", ann.logonName()).with("USER_NAME", "*");
     assertEquals(1, handler.CheckAdminPrivilegeGC(unfindable, null, errors));
     log.assertContains("(sAMAccountName=\\2a)", "defaulted to true");
   }
@@ -98,7 +111,8 @@ class DomainDetailsTest extends NativeTest {
   void factsOfTheConfiguredDomain() {
     assertEquals(DC1.root().sid(), handler.GetDomainSid(connection(), errors));
     assertEquals(DC1.root().guid(), handler.GetDomainGuid(connection(), errors));
-    assertEquals(List.of(properties("name", PARTNER.dnsName, "trustAttributes", "8", "trustDirection", "3", "trustType", "2")),
+    assertEquals(
+        List.of(properties("name", PARTNER.dnsName, "trustAttributes", "8", "trustDirection", "3", "trustType", "2")),
         handler.GetTrustDetails(connection(), errors));
 
     AdObject partitions = DC1.object("CN=Partitions," + DC1.configurationDn);
@@ -132,7 +146,8 @@ class DomainDetailsTest extends NativeTest {
   void eachBindIsTimedOnAConnectionOfItsOwn() {
     try (StrictFront front = StrictFront.start()) {
       front.fail(3, request -> request.kind() == LdapRequest.Kind.BIND, 49);
-      ConnectionSettings settings = front.connection().controllers(front.host(), Hosts.REFUSING, front.host(), front.host(), DC1.host);
+      ConnectionSettings settings =
+          front.connection().controllers(front.host(), Hosts.REFUSING, front.host(), front.host(), DC1.host);
 
       List<?> rows = handler.DcSelectionIntelligence(settings, errors);
 
@@ -154,7 +169,10 @@ class DomainDetailsTest extends NativeTest {
   }
 
   private void assertEntries(String... expected) {
-    assertEquals(List.of(expected), errors.getEntries().stream()
-        .map(entry -> String.join(" ", entry.severity, entry.name, entry.code, entry.key.replace(KEY, ""))).collect(Collectors.toList()));
+    assertEquals(List.of(expected),
+        errors.getEntries()
+            .stream()
+            .map(entry -> String.join(" ", entry.severity, entry.name, entry.code, entry.key.replace(KEY, "")))
+            .collect(Collectors.toList()));
   }
 }

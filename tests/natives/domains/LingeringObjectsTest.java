@@ -101,12 +101,12 @@ class LingeringObjectsTest extends NativeTest {
     assertEquals(List.of(), details.getEvents());
 
     branch.set(CHANNEL, COMPLETE, "done");
-    branch.set("events/done", "a", "string:Zoë", "b", "strings:y|x", "c", "int16:-5", "d", "uint16:65535", "e",
-        "uint32:7");
+    branch.set(
+        "events/done", "a", "string:Zoë", "b", "strings:y|x", "c", "int16:-5", "d", "uint16:65535", "e", "uint32:7");
     handler.GetLingeringObjectCompletionStatus(connection(), details, errors);
 
-    assertEquals(List.of(Map.of("0", List.of("Zoë"), "1", List.of("y", "x"), "2", List.of("-5"), "3",
-                     List.of("65535"), "4", List.of(), "5", List.of())),
+    assertEquals(List.of(Map.of("0", List.of("Zoë"), "1", List.of("y", "x"), "2", List.of("-5"), "3", List.of("65535"),
+                     "4", List.of(), "5", List.of())),
         details.getEvents());
     assertFalse(details.isError());
     errors.assertNone();

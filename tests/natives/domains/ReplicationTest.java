@@ -40,10 +40,10 @@ class ReplicationTest extends NativeTest {
   void makeControllers() {
     chosen = Machine.create(DC1.host).clock(Instant.ofEpochSecond(1_000_000_000));
     branch = Machine.create("branch");
-    branch.set("neighbors/1", "namingContext", CONTEXT, "sourceDsaDn", "CN=NTDS Settings," + SERVER,
-        "sourceDsaAddress", "dc9._msdcs", "namingContextGuid", CONTEXT_GUID, "sourceDsaGuid", SOURCE_GUID,
-        "sourceInvocationId", INVOCATION_GUID, "lastSyncedUsn", 5_000_000_000L, "lastAttempt", NOW, "lastSuccess",
-        NOW - 50 * DAY, "lastResult", 1722, "reserved", 7, "flags", 0x80000010L, "consecutiveFailures", 12);
+    branch.set("neighbors/1", "namingContext", CONTEXT, "sourceDsaDn", "CN=NTDS Settings," + SERVER, "sourceDsaAddress",
+        "dc9._msdcs", "namingContextGuid", CONTEXT_GUID, "sourceDsaGuid", SOURCE_GUID, "sourceInvocationId",
+        INVOCATION_GUID, "lastSyncedUsn", 5_000_000_000L, "lastAttempt", NOW, "lastSuccess", NOW - 50 * DAY,
+        "lastResult", 1722, "reserved", 7, "flags", 0x80000010L, "consecutiveFailures", 12);
     branch.set("neighbors/2", "namingContext", "CN=Healthy");
     branch.set("neighbors/3", "namingContext", "CN=Never", "consecutiveFailures", 1);
   }

@@ -45,7 +45,8 @@ abstract class GpoFixtures extends NativeTest {
   }
 
   static AdObject gpoNamed(Controller controller, String name, String displayName, Object... pairs) {
-    return controller.object(policies(controller)).create("groupPolicyContainer", name, pairs)
+    return controller.object(policies(controller))
+        .create("groupPolicyContainer", name, pairs)
         .set("displayName", displayName);
   }
 

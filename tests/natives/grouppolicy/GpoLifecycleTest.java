@@ -75,7 +75,8 @@ class GpoLifecycleTest extends GpoFixtures {
 
     assertEquals(properties("ldapGpoDn", dn), create(connection(), name));
     assertEquals(List.of("CreateGPO.exe LDAP://dc1.example.test/" + DC1.baseDn + " \"for \\\"the\\\" program\\\\\"",
-                     "example.test\\Administrator"), Files.readAllLines(Path.of("arguments")));
+                     "example.test\\Administrator"),
+        Files.readAllLines(Path.of("arguments")));
 
     program("exit 0");
     assertEquals(properties(), create(connection(), unique("Not made")));

@@ -82,10 +82,8 @@ class GpoPermissionsTest extends GpoFixtures {
         permission("apply", ALLOW, READ, "S-1-1-0", "IS_RESOLVED", "true", "TARGET_NAME", "EXAMPLE\\nobody"),
         permission("apply", ALLOW_OBJECT, CONTROL_ACCESS, "S-1-1-0", "ACE_TYPE_FLAG", 1L, "PERMISSION_GUID", "junk"),
         permission("apply", ALLOW_OBJECT, CONTROL_ACCESS, "echoed", "ACE_TYPE_FLAG", 1L, "PERMISSION_GUID",
-            APPLY_POLICY, "IS_RESOLVED", "TRUE", "TARGET_NAME", "EXAMPLE\\" + user.account(),
-            "INHERIT_TYPE_FLAG", 2L),
-        permission("remove", ALLOW, READ, STRANGER),
-        permission("", DENY, 0x20, STRANGER, "INHERIT_TYPE_FLAG", 2L),
+            APPLY_POLICY, "IS_RESOLVED", "TRUE", "TARGET_NAME", "EXAMPLE\\" + user.account(), "INHERIT_TYPE_FLAG", 2L),
+        permission("remove", ALLOW, READ, STRANGER), permission("", DENY, 0x20, STRANGER, "INHERIT_TYPE_FLAG", 2L),
         permission("replace", ALLOW, READ, user.sid(), "SHOULD_REPLACE", true));
 
     errors.assertNone();
@@ -119,7 +117,8 @@ class GpoPermissionsTest extends GpoFixtures {
       Editor editor = new Editor(sddl -> useless, false);
       assertEquals(0, edit(editor), useless);
       assertEquals("(D;;WP;;;" + STRANGER + ")(A;;CCDCLCSWRPWPDTLOCRSDRCWDWO;;;" + admins.sid() + ")(A;;LCRPLORC;;;"
-          + user.sid() + ")", editor.shown.replaceFirst("^D:P(AI)?", ""));
+              + user.sid() + ")",
+          editor.shown.replaceFirst("^D:P(AI)?", ""));
     }
     log.assertLacks("impersonate starts");
     errors.assertNone();
@@ -152,10 +151,10 @@ class GpoPermissionsTest extends GpoFixtures {
         filter, connection(), listener.stopAfter(1), list("url", "nTSecurityDescriptor"), errors);
 
     listener.assertColumn("Trustee", STRANGER, admins.sid(), user.sid());
-    assertEquals(properties("url", "only", "owner", "EXAMPLE\\Domain Admins", "Trustee", STRANGER,
-                     "TrusteeName", STRANGER, "TrusteeType", "-",
-                     "AceType", "tirn.native.reports.ntfs_reports.permissions.accesstype_deny",
-                     "AccessMask", "32"), listener.row("Trustee", STRANGER));
+    assertEquals(properties("url", "only", "owner", "EXAMPLE\\Domain Admins", "Trustee", STRANGER, "TrusteeName",
+                     STRANGER, "TrusteeType", "-", "AceType",
+                     "tirn.native.reports.ntfs_reports.permissions.accesstype_deny", "AccessMask", "32"),
+        listener.row("Trustee", STRANGER));
 
     reset();
     groupPolicy.GetGPOPermissions("(broken", connection(), listener, list("name"), errors);
@@ -163,7 +162,7 @@ class GpoPermissionsTest extends GpoFixtures {
   }
 
   @Test
-  @Tag("windows")  // Wine cannot impersonate anyone, and says so with a code of its own.
+  @Tag("windows") // Wine cannot impersonate anyone, and says so with a code of its own.
   void doesNothingWhenTheLogonFails() {
     Machine.local().fail("impersonation.logon", 1326);
 

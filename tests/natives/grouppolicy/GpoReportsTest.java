@@ -99,7 +99,8 @@ class GpoReportsTest extends GpoFixtures {
     groupPolicy.GetGPOsWithListener(connection(), filterOf(gpo), attributes, listener, errors);
 
     assertEquals(properties("distinguishedName", list(gpo.dn()), "gpcwqlfilter", list("{F1}"), LINKED,
-                     list(canonicalName(ou), canonicalName(site))), listener.onlyRow());
+                     list(canonicalName(ou), canonicalName(site))),
+        listener.onlyRow());
     assertEquals(listener.rows(), groupPolicy.GetGPOsWithoutListener(connection(), filterOf(gpo), attributes, errors));
     assertNull(groupPolicy.GetGPOsWithoutListener(connection(), "(displayName=No such GPO)", attributes, errors));
     errors.assertNone();
@@ -164,9 +165,10 @@ class GpoReportsTest extends GpoFixtures {
     groupPolicy.GetEmptyOUsWithGPOS(connection(), listener, list("displayName"), errors);
 
     errors.assertNone();
-    List<Properties> rows = listener.rows().stream()
-        .filter(row -> value(row, "linkedObjDN").endsWith(ou.dn()))
-        .collect(Collectors.toList());
+    List<Properties> rows = listener.rows()
+                                .stream()
+                                .filter(row -> value(row, "linkedObjDN").endsWith(ou.dn()))
+                                .collect(Collectors.toList());
     assertEquals(list(DC1.dnsName, "-1"), column(rows, "gpoDomName"));
     assertEquals(properties("gPLink", list(empty.get("gPLink")), "gPOptions", list("0"), "linkedObjGUID",
                      list(empty.guid()), "linkedObjCN", list(canonicalName(empty)), "linkedObjClass",

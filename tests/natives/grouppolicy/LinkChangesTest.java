@@ -108,10 +108,9 @@ class LinkChangesTest extends GpoFixtures {
     site.set("gPLink", link(A, 0) + link(B, 1));
     String withoutLinks = ou.ou("Bare").guid();
 
-    assertEquals(
-        list(status("success", KEY + "rem_link_suc", "locguid", ou.guid()),
-            status("error", KEY + "prob_in_rem_gpo_link", "locguid", withoutLinks),
-            status("success", KEY + "rem_link_suc", "locguid", site.uuid().toString())),
+    assertEquals(list(status("success", KEY + "rem_link_suc", "locguid", ou.guid()),
+                     status("error", KEY + "prob_in_rem_gpo_link", "locguid", withoutLinks),
+                     status("success", KEY + "rem_link_suc", "locguid", site.uuid().toString())),
         groupPolicy.GPORemoveLinksFrom(connection(), A, list(ou.guid(), withoutLinks, site.uuid().toString()), errors));
     assertEquals(link(B, 0), ou.get("gPLink"));
     assertEquals(link(B, 1), site.get("gPLink"));
@@ -157,9 +156,11 @@ class LinkChangesTest extends GpoFixtures {
         ace(ALLOW, 0, FULL_CONTROL, EVERYONE));
     Properties blind = connection().as(writer);
 
-    assertEquals(KEY + "prob_in_link_gpos", groupPolicy.LinkGPOs(blind, hidden.guid(), list(B), "0", errors).get("msg"));
+    assertEquals(
+        KEY + "prob_in_link_gpos", groupPolicy.LinkGPOs(blind, hidden.guid(), list(B), "0", errors).get("msg"));
     assertEquals(list(), groupPolicy.GPOLinkRemove(blind, hidden.guid(), list(path(A)), errors));
-    assertEquals(list("error"), column(groupPolicy.GPORemoveLinksFrom(blind, A, list(hidden.guid()), errors), "msgtype"));
+    assertEquals(
+        list("error"), column(groupPolicy.GPORemoveLinksFrom(blind, A, list(hidden.guid()), errors), "msgtype"));
     assertEquals(link(A, 0), hidden.get("gPLink"));
 
     hidden.remove("gPLink", link(A, 0));
@@ -197,9 +198,8 @@ class LinkChangesTest extends GpoFixtures {
     groupPolicy.LinkGPOs(connection(), ou.guid(), list(first.dn(), second.dn()), "0", errors);
     String order = link(first, 0) + link(second, 0);
 
-    assertEquals(
-        properties("msgtype", "success", "msg", KEY + "suc_change_link_order", "linkedObject", ou.guid(),
-            "gPLink", order),
+    assertEquals(properties("msgtype", "success", "msg", KEY + "suc_change_link_order", "linkedObject", ou.guid(),
+                     "gPLink", order),
         groupPolicy.UpdateGPOLinkOrder(connection(), ou.guid(), order, errors));
     groupPolicy.GPOLinkEnforce(connection(), ou.guid(), list(path(first)), errors);
     groupPolicy.GPOLinkDisable(connection(), ou.guid(), list(path(second)), errors);

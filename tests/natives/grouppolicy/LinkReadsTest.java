@@ -36,15 +36,15 @@ class LinkReadsTest extends GpoFixtures {
 
     Properties result = groupPolicy.GetLinkedGPODetails(connection(), ou.guid(), properties(), errors);
 
-    List<Properties> links = list(
-        linkRow(lowerCase, "Lower", DC1.dnsName, ENABLED, ENFORCED,
-            "tirn.mgmt.gpo_mgmt.computer_settings_only_enabled"),
+    List<Properties> links = list(linkRow(lowerCase, "Lower", DC1.dnsName, ENABLED, ENFORCED,
+                                      "tirn.mgmt.gpo_mgmt.computer_settings_only_enabled"),
         linkRow(odd, "Unnamed GPO!", DC1.dnsName, CORRUPTED, CORRUPTED, "tirn.mgmt.gpo_mgmt_not_valid_state"),
         linkRow(DELETED_GPO, "The Linked GPO is Deleted", DC1.dnsName, UNAVAILABLE, UNAVAILABLE, UNAVAILABLE),
         linkRow(
             ELSEWHERE, "GPO Located in non-configured domain!", "Not Available!", DISABLED, NOT_ENFORCED, UNAVAILABLE));
     assertEquals(properties("blkInher", "tirn.mgmt.gpo_mgmt_blocked", "canName", canonicalName(ou), "objClass",
-                     "organizationalUnit", "objName", ou.name(), "objDN", ou.dn(), "Results", links), result);
+                     "organizationalUnit", "objName", ou.name(), "objDN", ou.dn(), "Results", links),
+        result);
     assertEquals(properties("Results", list()),
         groupPolicy.GetLinkedGPODetails(connection(), UNKNOWN_GUID, properties(), errors));
     errors.assertNone();
@@ -67,7 +67,8 @@ class LinkReadsTest extends GpoFixtures {
     assertEquals(ou.name(), row(all, "dn", ou.dn()).get("name"));
     assertFalse(column(all, "dn").contains(bare.dn()));
     assertEquals(properties("objGuid", site.guid(), "name", site.name(), "objectClass", "site", "canNameofLoc",
-                     canonicalName(site), "dn", site.dn()), all.get(all.size() - 1));
+                     canonicalName(site), "dn", site.dn()),
+        all.get(all.size() - 1));
   }
 
   @Test
@@ -80,8 +81,8 @@ class LinkReadsTest extends GpoFixtures {
         link(gpo("Own 1"), 0) + " " + link(DELETED_GPO, 0) + link(gpo("Own 2"), 0) + link(gpo("Own enforced"), 2));
 
     assertEquals(list("Own enforced", "Own 2", "Own 1"), applied(false, true, false, leaf));
-    assertEquals(list("Own enforced", "Own 2", "Own 1", "Off", "Middle", "Domain enforced"),
-        applied(true, true, false, leaf));
+    assertEquals(
+        list("Own enforced", "Own 2", "Own 1", "Off", "Middle", "Domain enforced"), applied(true, true, false, leaf));
     assertEquals(list("Above", "Domain enforced", "Domain plain", "Middle", "Domain enforced"),
         applied(true, false, false, ou, ou.child("OU", "Missing"), middle));
     assertEquals(list("Domain enforced", "Own enforced", "Own 2", "Own 1", "Middle"), applied(true, false, true, leaf));

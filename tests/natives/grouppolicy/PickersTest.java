@@ -39,12 +39,15 @@ class PickersTest extends NativeTest {
   @Test
   void listsSubkeysWithTheirValuesAsText() {
     String key = HKLM + "\\東京";
-    server.registryValue(key, "", "default").registryValue(key, "größe", -1)
+    server.registryValue(key, "", "default")
+        .registryValue(key, "größe", -1)
         .registryValue(key, "path", 2, "%A%\0junk".getBytes(UTF_16LE))
-        .registryValue(key, "bytes", 3, new byte[] {10, -1}).registryValue(key, "odd", 5, new byte[4])
+        .registryValue(key, "bytes", 3, new byte[] {10, -1})
+        .registryValue(key, "odd", 5, new byte[4])
         .registryValue(key, "lines", 7, "a\0b\0\0".getBytes(UTF_16LE))
         .registryValue(key, "big", 11, new byte[] {-1, -1, -1, -1, -1, -1, -1, -1})
-        .registryKey(HKLM + "\\SECURITY").fail("registry.open", HKLM + "\\SECURITY", 5);
+        .registryKey(HKLM + "\\SECURITY")
+        .fail("registry.open", HKLM + "\\SECURITY", 5);
 
     assertEquals(
         list(properties("keyName", "SECURITY", "hasChildren", "true", "isInsertDefaultValue", "true", "values", list()),
@@ -64,14 +67,17 @@ class PickersTest extends NativeTest {
 
   @Test
   void goesOnAfterEachFailureOfTheRegistry() {
-    server.registryValue(HKLM + "\\A", "hidden", "x").registryValue(HKLM + "\\A", "locked", "x")
-        .fail("registry.listItem", HKLM + "\\A\\hidden", 234).fail("registry.read", 5);
+    server.registryValue(HKLM + "\\A", "hidden", "x")
+        .registryValue(HKLM + "\\A", "locked", "x")
+        .fail("registry.listItem", HKLM + "\\A\\hidden", 234)
+        .fail("registry.read", 5);
 
     List<Properties> rows =
         browse("rootKeyValues", request("A", "keyName", "HKEY_NONE"), request("Missing"), request("A"));
 
     assertEquals(list(request("Missing", "isInsertDefaultValue", "true", "values", list()),
-        request("A", "isInsertDefaultValue", "true", "values", list(value("locked", "REG_SZ", "")))), rows);
+                     request("A", "isInsertDefaultValue", "true", "values", list(value("locked", "REG_SZ", "")))),
+        rows);
     assertEquals(list("57", "2", "ea", "5"), errors.codes());
     assertEquals(list(NOT_CONNECTED, NOT_CONNECTED, NATIVE_ERROR + "retrieving_values", ""), errors.keys());
   }
@@ -83,11 +89,13 @@ class PickersTest extends NativeTest {
         .registryValue(String.format(product, "A"), "DisplayName", "Editor")
         .registryValue(String.format(product, "B"), "WindowsInstaller", 1)
         .registryValue(String.format(product, "C"), "WindowsInstaller", 0)
-        .registryValue(String.format(product, "D"), "WindowsInstaller", "1").registryKey(HKLM + "\\Products\\E")
-        .registryValue(HKLM + "\\Components\\X", "A", "").registryValue(HKLM + "\\Components\\Y", "B", "");
+        .registryValue(String.format(product, "D"), "WindowsInstaller", "1")
+        .registryKey(HKLM + "\\Products\\E")
+        .registryValue(HKLM + "\\Components\\X", "A", "")
+        .registryValue(HKLM + "\\Components\\Y", "B", "");
 
-    assertEquals(list(properties("keyName", "A", "sid", "S", "displayName", "Editor"),
-                     properties("keyName", "B", "sid", "S")),
+    assertEquals(
+        list(properties("keyName", "A", "sid", "S", "displayName", "Editor"), properties("keyName", "B", "sid", "S")),
         browse("msiProducts", request("Missing"), request("Products", "sid", "S")));
     assertEquals(list(properties("keyName", "Y", "displayName", "Y")),
         browse("msiComponents", request("Components", "parentId", "B")));
@@ -96,15 +104,21 @@ class PickersTest extends NativeTest {
 
   @Test
   void listsWhatIsNotHiddenInAFolder() {
-    server.file("C:\\Data\\東京\\a", "").file("C:\\Data\\Quiet\\h", "").attributes("C:\\Data\\Quiet\\h", Machine.HIDDEN)
-        .file("C:\\Data\\h", "").attributes("C:\\Data\\h", Machine.HIDDEN).file("C:\\Data\\f.txt", "")
-        .file("C:\\Data\\Secret\\a", "").fail("files.list", "C:\\Data\\Secret", 5);
+    server.file("C:\\Data\\東京\\a", "")
+        .file("C:\\Data\\Quiet\\h", "")
+        .attributes("C:\\Data\\Quiet\\h", Machine.HIDDEN)
+        .file("C:\\Data\\h", "")
+        .attributes("C:\\Data\\h", Machine.HIDDEN)
+        .file("C:\\Data\\f.txt", "")
+        .file("C:\\Data\\Secret\\a", "")
+        .fail("files.list", "C:\\Data\\Secret", 5);
     // A subfolder is read up to its first visible entry and no further.
-    server.file("C:\\Data\\東京\\0", "").attributes("C:\\Data\\東京\\0", Machine.HIDDEN)
+    server.file("C:\\Data\\東京\\0", "")
+        .attributes("C:\\Data\\東京\\0", Machine.HIDDEN)
         .fail("files.listEnd", "C:\\Data\\東京", 64);
-    Properties expected = properties(server.unc("Data", "東京"), entry("東京", true, true),
-        server.unc("Data", "Quiet"), entry("Quiet", true, false), server.unc("Data", "Secret"),
-        entry("Secret", true, false), server.unc("Data", "f.txt"), entry("f.txt", false, false));
+    Properties expected = properties(server.unc("Data", "東京"), entry("東京", true, true), server.unc("Data", "Quiet"),
+        entry("Quiet", true, false), server.unc("Data", "Secret"), entry("Secret", true, false),
+        server.unc("Data", "f.txt"), entry("f.txt", false, false));
 
     for (String folder : List.of(server.unc("Data"), server.unc("Data", ""))) {
       reset();
@@ -118,7 +132,8 @@ class PickersTest extends NativeTest {
 
   @Test
   void readsServicesAndClock() {
-    server.service("Dienst", "displayName", "Überwachung 東京").service("Disk", "type", 1)
+    server.service("Dienst", "displayName", "Überwachung 東京")
+        .service("Disk", "type", 1)
         .clock(Instant.parse("2024-03-05T07:08:09Z"));
     ArrayList<Properties> services = list();
 
@@ -130,8 +145,8 @@ class PickersTest extends NativeTest {
     assertNull(handler.GetRemoteComputerDateTime(connection(), "unknown", errors));
 
     assertEquals(list(properties("serviceName", "Dienst", "displayName", "Überwachung 東京")), services);
-    assertEquals(list(NATIVE_ERROR + "fetching_services_failed", NATIVE_ERROR + "sc_connection_failed", NO_TIME),
-        errors.keys());
+    assertEquals(
+        list(NATIVE_ERROR + "fetching_services_failed", NATIVE_ERROR + "sc_connection_failed", NO_TIME), errors.keys());
     assertEquals(List.of("example.test\\Administrator"), server.identities("services."));
   }
 
@@ -178,7 +193,7 @@ class PickersTest extends NativeTest {
   }
 
   @Test
-  @Tag("windows")  // Wine cannot impersonate anyone.
+  @Tag("windows") // Wine cannot impersonate anyone.
   void reachesNoMachineWhenTheLogonFails() {
     Machine.local().file("C:\\new.xml", "text").fail("impersonation.logon", 1326);
 
@@ -191,7 +206,8 @@ class PickersTest extends NativeTest {
     handler.GetRemoteComputerDateTime(connection(), server.host, errors);
 
     assertEquals(list(NOT_CONNECTED, NOT_CONNECTED, ACCESS_PATH, NATIVE_ERROR + "sc_connection_failed",
-                     NATIVE_ERROR + "file_access_error", NOT_DELETED, NO_TIME), errors.keys());
+                     NATIVE_ERROR + "file_access_error", NOT_DELETED, NO_TIME),
+        errors.keys());
     assertEquals(List.of(), server.identities(""));
   }
 

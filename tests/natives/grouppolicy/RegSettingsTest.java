@@ -74,8 +74,9 @@ class RegSettingsTest extends GpoFixtures {
 
     Setting write(int state, boolean isMachine) {
       ArrayList<Object> ordered = keys.stream().map(components::get).collect(Collectors.toCollection(ArrayList::new));
-      assertEquals(properties(), groupPolicy.UpdateGpoRegSetting(
-          connection(), gpo.dn(), ordered, new ArrayList<>(lists.values()), state, isMachine, errors));
+      assertEquals(properties(),
+          groupPolicy.UpdateGpoRegSetting(
+              connection(), gpo.dn(), ordered, new ArrayList<>(lists.values()), state, isMachine, errors));
       return this;
     }
 
@@ -138,21 +139,28 @@ class RegSettingsTest extends GpoFixtures {
     String late = "[{827D319E-6EAC-11D2-A4EA-00C04F79F83A}{803E14A0-B4FB-11D0-A0D0-00A0C90F574B}]";
     gpo.set("gPCMachineExtensionNames", early + late);
 
-    Setting setting = new Setting().with("unknown", 7, SZ, "x").with("binary", TEXT, BINARY, "00")
-        .with("text", TEXT, SZ, "é").with("skipped", TEXT, SZ, "x", "isDisabledValOnly", true)
-        .with("unchecked", CHECK_BOX, SZ, "x", "checkBoxSettingState", false, "isValidDisabledValName", "FALSE")
-        .with("big", NUMBER, QWORD, "18446744073709551615").withFlag("flag", SWITCH).withList(item("1", "one"));
+    Setting setting =
+        new Setting()
+            .with("unknown", 7, SZ, "x")
+            .with("binary", TEXT, BINARY, "00")
+            .with("text", TEXT, SZ, "é")
+            .with("skipped", TEXT, SZ, "x", "isDisabledValOnly", true)
+            .with("unchecked", CHECK_BOX, SZ, "x", "checkBoxSettingState", false, "isValidDisabledValName", "FALSE")
+            .with("big", NUMBER, QWORD, "18446744073709551615")
+            .withFlag("flag", SWITCH)
+            .withList(item("1", "one"));
     setting.write(ENABLED).write(ENABLED).write(DISABLED, false);
 
     errors.assertNone();
-    assertEquals(List.of(KEY + ";text;1;é", KEY + ";big;11;18446744073709551615", KEY + ";flag;4;1",
-                     KEY + "\\List;1;1;one"), recordsAsSambaReadsThem());
+    assertEquals(
+        List.of(KEY + ";text;1;é", KEY + ";big;11;18446744073709551615", KEY + ";flag;4;1", KEY + "\\List;1;1;one"),
+        recordsAsSambaReadsThem());
     assertEquals(0x10002, gpo.number("versionNumber"));
     assertEquals("[General]\r\nVersion=65538\r\n", Files.readString(fileOf(gpo, "GPT.INI")));
     assertEquals(early + "[" + REGISTRY_EXTENSION + "{D02B1F72-3407-48AE-BA88-E8213C6761F1}]" + late,
         gpo.get("gPCMachineExtensionNames"));
-    assertEquals("[" + REGISTRY_EXTENSION + "{D02B1F73-3407-48AE-BA88-E8213C6761F1}]",
-        gpo.get("gPCUserExtensionNames"));
+    assertEquals(
+        "[" + REGISTRY_EXTENSION + "{D02B1F73-3407-48AE-BA88-E8213C6761F1}]", gpo.get("gPCUserExtensionNames"));
   }
 
   @Test
@@ -178,13 +186,13 @@ class RegSettingsTest extends GpoFixtures {
     setting.checkBoxes.put("c", marks);
     Properties box = setting.component("c");
 
-    box.put("keyPathValNameDetails",
-        properties(sub, list(properties("valName", "yes", "dataType", DWORD, "value", "1"))));
+    box.put(
+        "keyPathValNameDetails", properties(sub, list(properties("valName", "yes", "dataType", DWORD, "value", "1"))));
     assertEquals("true", setting.write(ENABLED).current("c"));
 
     box.put("checkBoxSettingState", false);
-    box.put("keyPathValNameDetails",
-        properties(sub, list(properties("valName", "no", "dataType", SZ, "value", "off"))));
+    box.put(
+        "keyPathValNameDetails", properties(sub, list(properties("valName", "no", "dataType", SZ, "value", "off"))));
     assertEquals(DISABLED, setting.write(ENABLED).read());
     assertEquals("false", setting.with("later", TEXT, SZ, "decides").write(ENABLED).current("c"));
     marks.remove("enabKeyPath");
@@ -209,8 +217,12 @@ class RegSettingsTest extends GpoFixtures {
 
   @Test
   void decidesTheStatesOfManySettings() {
-    new Setting().withFlag("on", SWITCH).withFlag("odd", SWITCH, "enabledValue", "5").with("text", TEXT, SZ, "YES")
-        .with("lines", TEXT_AREA, MULTI_SZ, list("1")).write(ENABLED);
+    new Setting()
+        .withFlag("on", SWITCH)
+        .withFlag("odd", SWITCH, "enabledValue", "5")
+        .with("text", TEXT, SZ, "YES")
+        .with("lines", TEXT_AREA, MULTI_SZ, list("1"))
+        .write(ENABLED);
     Object[][] cases = {
         {new Setting().withFlag("on", SWITCH), ENABLED},
         {new Setting().withFlag("odd", SWITCH).withFlag("on", SWITCH), NOT_CONFIGURED},
@@ -308,7 +320,8 @@ class RegSettingsTest extends GpoFixtures {
     String script = "import sys; from samba.dcerpc import preg; from samba.ndr import ndr_unpack\n"
         + "for e in ndr_unpack(preg.file, open(sys.argv[1], 'rb').read()).entries:\n"
         + "  print(e.keyname, e.valuename, e.type, e.data, sep=';')";
-    return TestDomain.run("/usr/bin/python3", "-Xutf8", "-c", script, policyFile().toString()).lines()
+    return TestDomain.run("/usr/bin/python3", "-Xutf8", "-c", script, policyFile().toString())
+        .lines()
         .collect(Collectors.toList());
   }
 }

@@ -33,8 +33,8 @@ class SysvolReportsTest extends GpoFixtures {
   @Test
   void listsScriptCommands() throws IOException {
     write("User/Scripts/scripts.ini",
-        "\uFEFF\r\n[Logoff]\r\n0CmdLine=bye.cmd\r\n[Logon]\r\n0CmdLine=grüß.cmd\r\n0Parameters=\r\n"
-            .getBytes(UTF_16LE));
+        "\uFEFF\r\n[Logoff]\r\n0CmdLine=bye.cmd\r\n[Logon]\r\n0CmdLine=grüß.cmd\r\n0Parameters=\r\n".getBytes(
+            UTF_16LE));
     write("User/Scripts/psscripts.ini", "[Logon]\n0CmdLine=hello.ps1".getBytes(UTF_16LE));
     write("Machine/Scripts/psscripts.ini", "[Shutdown]\n0CmdLine=down.ps1".getBytes(UTF_16LE));
     ou.set("gPLink", link(gpo, 0));
@@ -45,7 +45,8 @@ class SysvolReportsTest extends GpoFixtures {
 
     assertEquals(properties("distinguishedName", list(gpo.dn()), "GPOLinkedObjects", list(canonicalName(ou)), "logOn",
                      list("grüß.cmd\r", "hello.ps1"), "logOff", list("bye.cmd\r"), "startUp", list(), "shutDown",
-                     list("down.ps1")), listener.row("distinguishedName", gpo.dn()));
+                     list("down.ps1")),
+        listener.row("distinguishedName", gpo.dn()));
     assertFalse(listener.column("distinguishedName").contains(without));
     assertEquals(List.of("example.test\\Administrator"), controller.identities("files."));
   }
@@ -87,7 +88,8 @@ class SysvolReportsTest extends GpoFixtures {
   private void assertVersions(AdObject object, String user, String computer, String userFile, String computerFile) {
     assertEquals(properties("name", list(object.name()), "domainController", list(DC1.host), "userVersionAd",
                      list(user), "computerVersionAd", list(computer), "userVersionSysvol", list(userFile),
-                     "computerVersionSysvol", list(computerFile)), listener.row("name", object.name()));
+                     "computerVersionSysvol", list(computerFile)),
+        listener.row("name", object.name()));
   }
 
   private void write(String name, byte[] content) throws IOException {

@@ -65,7 +65,9 @@ class DeepNestingTest extends NativeTest {
   @Test
   void theFolderReportsTellThatATrusteesGroupsAreIncomplete() throws Exception {
     String sid = DC1.object(link(NESTED)).sid();
-    run(() -> assertEquals(REPORTED, values(handler.GetMemberOfForTrustee(connection(), list(sid), errors), sid).size()));
+    run(()
+            -> assertEquals(
+                REPORTED, values(handler.GetMemberOfForTrustee(connection(), list(sid), errors), sid).size()));
     errors.assertOnly("SEVERE", "", "tirn.reports.ntfs.native.failure.access_path_test");
   }
 

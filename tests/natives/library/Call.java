@@ -96,8 +96,10 @@ final class Call {
     } else if (value instanceof Properties) {
       Properties map = (Properties) value;
       boolean isSetting = place.isSetting || value instanceof ConnectionSettings;
-      new TreeMap<>(map).forEach((key, element) -> collect(places,
-          new Place(place.path + "." + key, Object.class, element, isSetting, v -> map.compute(key, (k, old) -> v))));
+      new TreeMap<>(map).forEach((key, element)
+                                     -> collect(places,
+                                         new Place(place.path + "." + key, Object.class, element, isSetting,
+                                             v -> map.compute(key, (k, old) -> v))));
     } else if (value instanceof NativeLingeringObjectDetails) {
       for (Field field : NativeLingeringObjectDetails.class.getDeclaredFields()) {
         if (field.getType() == String.class || field.getType() == ArrayList.class) {

@@ -62,8 +62,8 @@ final class Throwaways {
     gpo = newGpo();
     groupPolicy.UpdateGpoRegSetting(
         connection, gpo.dn(), list(Arguments.component()), list(Arguments.valueList()), 1, true, new RecordedErrors());
-    byClass = Map.of("user", user, "contact", contact, "computer", computer, "group", team,
-        "organizationalUnit", office.ou("Desk"), "groupPolicyContainer", gpo);
+    byClass = Map.of("user", user, "contact", contact, "computer", computer, "group", team, "organizationalUnit",
+        office.ou("Desk"), "groupPolicyContainer", gpo);
     linkedOffice();
   }
 

@@ -39,7 +39,8 @@ class ControllerServicesTest extends NativeTest {
   }
 
   private void changeTerminal(Properties connection, ArrayList<?> settings, boolean skipDialIn) {
-    handler.SearchAndModifyUser(connection, ou.dn(), "(cn=Ann)", null, null, null, settings, null, null, errors, false, skipDialIn);
+    handler.SearchAndModifyUser(
+        connection, ou.dn(), "(cn=Ann)", null, null, null, settings, null, null, errors, false, skipDialIn);
   }
 
   @Test
@@ -56,9 +57,13 @@ class ControllerServicesTest extends NativeTest {
 
   @Test
   void writesTerminalSettingsUpToTheFirstFailure() {
-    handler.SetTerminalServiceProps(connection(), ann.account(), list(terminal("TSALLOWLOGON", "no number"), terminal("tsHomeDir", "\\\\fs\\Zoë"), terminal("tsUnknown", "1"), terminal("tsWorkingDir", "C:\\")), null, errors);
+    handler.SetTerminalServiceProps(connection(), ann.account(),
+        list(terminal("TSALLOWLOGON", "no number"), terminal("tsHomeDir", "\\\\fs\\Zoë"), terminal("tsUnknown", "1"),
+            terminal("tsWorkingDir", "C:\\")),
+        null, errors);
 
-    assertEquals(Map.of("tsAllowLogon", "0", "tsHomeDir", "\\\\fs\\Zoë"), Map.copyOf(controller.terminalServicesOf(ann.account())));
+    assertEquals(Map.of("tsAllowLogon", "0", "tsHomeDir", "\\\\fs\\Zoë"),
+        Map.copyOf(controller.terminalServicesOf(ann.account())));
     errors.assertOnly("WARNING", "57", TERMINAL_KEY);
     assertEquals(List.of("EXAMPLE\\Administrator"), controller.identities("terminalServices.write"));
   }
@@ -75,7 +80,9 @@ class ControllerServicesTest extends NativeTest {
   @Test
   void aNewUserGetsBoth() {
     String account = unique("bob");
-    handler.AddUser(connection(), ou.dn(), "Bob", account, USER_PASSWORD, null, null, list(terminal("tsTimeOutSettingsIdle", "60000")), null, null, null, null, "TRUE", account + "@example.test", errors);
+    handler.AddUser(connection(), ou.dn(), "Bob", account, USER_PASSWORD, null, null,
+        list(terminal("tsTimeOutSettingsIdle", "60000")), null, null, null, null, "TRUE", account + "@example.test",
+        errors);
     errors.assertNone();
     assertEquals("TRUE", ou.child("Bob").get(DIAL_IN));
     assertEquals("60000", controller.terminalServicesOf(account).get("tsTimeOutSettingsIdle"));
@@ -102,7 +109,8 @@ class ControllerServicesTest extends NativeTest {
     Predicate<LdapRequest> readsPermission = request -> request.attributes().contains(DIAL_IN);
     try (StrictFront front = StrictFront.start()) {
       changeTerminal(front.fail(1, readsPermission, 51).connection(), list(terminal("tsAllowLogon", "1")), false);
-      handler.SetTerminalServiceProps(front.fail(1, readsPermission, 51).connection(), ann.account(), null, ann.sid(), errors);
+      handler.SetTerminalServiceProps(
+          front.fail(1, readsPermission, 51).connection(), ann.account(), null, ann.sid(), errors);
       assertTrue(front.faultsStruck());
     }
     errors.assertNone();
@@ -148,12 +156,15 @@ class ControllerServicesTest extends NativeTest {
   void tellsWhyAMigrationFailed() {
     Machine target = Machine.create("dc.target.test");
     String auditing = "tirn.mgmt.user_mgmt.migration.statmsg.err_migrating_sid.";
-    Map.of(5, "tirn.domain_confg.native.warning.user/system.no_adminprivilege", 8536, auditing + "target_auditing_error", 8552, auditing + "source_auditing_error", 87, "qel_admin_product_settings_ha_cluster_exception").forEach((code, key) -> {
-      reset();
-      controller.heal().fail("sidHistory.fetch", code);
-      migrate(targetDomain());
-      assertEquals("example.test", errors.assertOnly("SEVERE", hex(code), key).name);
-    });
+    Map.of(5, "tirn.domain_confg.native.warning.user/system.no_adminprivilege", 8536,
+           auditing + "target_auditing_error", 8552, auditing + "source_auditing_error", 87,
+           "qel_admin_product_settings_ha_cluster_exception")
+        .forEach((code, key) -> {
+          reset();
+          controller.heal().fail("sidHistory.fetch", code);
+          migrate(targetDomain());
+          assertEquals("example.test", errors.assertOnly("SEVERE", hex(code), key).name);
+        });
 
     reset();
     target.fail("sidHistory.bind", 5);

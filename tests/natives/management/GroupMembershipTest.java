@@ -40,7 +40,9 @@ class GroupMembershipTest extends NativeTest {
     assertEquals("New", team.get("description"));
     assertEquals(0, modify(team, null, list(a), properties("removeFromGroup", list(a), "addToGroup", list(c))));
     assertHolds(team.getAll("memberOf"), b, c);
-    assertEquals(0, modify(team, null, null, properties("isRemoveAll", "false", "removeFromGroup", list(b), "addToGroup", list(a))));
+    assertEquals(0,
+        modify(
+            team, null, null, properties("isRemoveAll", "false", "removeFromGroup", list(b), "addToGroup", list(a))));
     assertEquals(List.of(a), team.getAll("memberOf"));
     errors.assertNone();
   }
@@ -57,7 +59,8 @@ class GroupMembershipTest extends NativeTest {
 
     reset();
     assertEquals("80072030", hex(management.ModifyGroup(connection(), UNKNOWN_SID, null, other, null, errors)));
-    assertEquals(UNKNOWN_SID, errors.assertOnly("SEVERE", "80072030", "tirn.group_mgmt.native.failure.no_such_group_matched").name);
+    assertEquals(UNKNOWN_SID,
+        errors.assertOnly("SEVERE", "80072030", "tirn.group_mgmt.native.failure.no_such_group_matched").name);
   }
 
   @Test
@@ -65,12 +68,15 @@ class GroupMembershipTest extends NativeTest {
     AdObject a = ou.group("A"), b = ou.group("B");
     String ann = ou.user("Ann").dn(), slashed = ou.contact("In/Out").dn();
 
-    assertEquals(0, management.ModifyGroupsWithUserDNList(connection(), list(a.sid(), UNKNOWN_SID, b.sid()), list(ann, slashed), false, errors));
+    assertEquals(0,
+        management.ModifyGroupsWithUserDNList(
+            connection(), list(a.sid(), UNKNOWN_SID, b.sid()), list(ann, slashed), false, errors));
     assertEquals(UNKNOWN_SID, errors.assertOnly("WARNING", "80072030", WARNING + "access_group").name);
     assertHolds(a.getAll("member"), ann, slashed);
 
     reset();
-    assertEquals(0, management.ModifyGroupsWithUserDNList(connection(), list(b.sid()), list(a.dn(), slashed), true, errors));
+    assertEquals(
+        0, management.ModifyGroupsWithUserDNList(connection(), list(b.sid()), list(a.dn(), slashed), true, errors));
     assertEquals(List.of(WARNING + "remove_user_to_group"), errors.keys());
     assertEquals(a.dn(), errors.only().name);
     assertEquals(List.of(ann), b.getAll("member"));

@@ -49,13 +49,26 @@ class ObjectCreationTest extends NativeTest {
     }
   }
 
-  private final List<Kind> kinds = List.of(
-      new Kind("contact", "tirn.contact_mgmt.native.failure.access_container", "tirn.contact_mgmt.native.failure.create_contact", (container, name) -> handler.AddContact(connection(), container, name, null, null, null, errors)),
-      new Kind("group", "tirn.group_mgmt.native.failure.access_container", "tirn.group_mgmt.native.failure.create_contact", (container, name) -> handler.AddGroup(connection(), container, name, null, null, errors)),
-      new Kind("msExchDynamicDistributionList", "tirn.dl_group_mgmt.native.failure.access_container", "tirn.dl_group_mgmt.native.failure.create_dl_group", (container, name) -> handler.AddDLGroup(connection(), container, name, null, errors)),
-      new Kind("computer", COMPUTER + "err_access_container", COMPUTER + "err_cre_comp", (container, name) -> handler.AddComputer(connection(), container, name, unique("pc") + "$", USER_PASSWORD, null, null, null, errors)),
-      new Kind("organizationalUnit", "tirn.common_authentication.native.failure.access_container", "tirn.common_create_object", (container, name) -> handler.CreateOU(connection(), "ORGANIZATIONALUNIT", name, container, null, errors)),
-      new Kind("organizationalUnit", "tirn.common_authentication.native.failure.access_container", "tirn.common_create_object", (container, name) -> handler.CreateObject(connection(), "ou", name, container, errors)));
+  private final List<Kind> kinds =
+      List.of(new Kind("contact", "tirn.contact_mgmt.native.failure.access_container",
+                  "tirn.contact_mgmt.native.failure.create_contact",
+                  (container, name) -> handler.AddContact(connection(), container, name, null, null, null, errors)),
+          new Kind("group", "tirn.group_mgmt.native.failure.access_container",
+              "tirn.group_mgmt.native.failure.create_contact",
+              (container, name) -> handler.AddGroup(connection(), container, name, null, null, errors)),
+          new Kind("msExchDynamicDistributionList", "tirn.dl_group_mgmt.native.failure.access_container",
+              "tirn.dl_group_mgmt.native.failure.create_dl_group",
+              (container, name) -> handler.AddDLGroup(connection(), container, name, null, errors)),
+          new Kind("computer", COMPUTER + "err_access_container", COMPUTER + "err_cre_comp",
+              (container, name)
+                  -> handler.AddComputer(
+                      connection(), container, name, unique("pc") + "$", USER_PASSWORD, null, null, null, errors)),
+          new Kind("organizationalUnit", "tirn.common_authentication.native.failure.access_container",
+              "tirn.common_create_object",
+              (container, name) -> handler.CreateOU(connection(), "ORGANIZATIONALUNIT", name, container, null, errors)),
+          new Kind("organizationalUnit", "tirn.common_authentication.native.failure.access_container",
+              "tirn.common_create_object",
+              (container, name) -> handler.CreateObject(connection(), "ou", name, container, errors)));
 
   @AfterAll
   void leavesASoundDatabase() {
@@ -96,7 +109,9 @@ class ObjectCreationTest extends NativeTest {
   @Test
   void completesANewContact() {
     AdObject staff = ou.group("Staff");
-    assertEquals(0, handler.AddContact(connection(), ou.dn(), "Zoë", list(text("mail", "z@x"), record(INTEGER, "countryCode", "1")), list(flags("countryCode", 4, 0)), list(staff.dn()), errors));
+    assertEquals(0,
+        handler.AddContact(connection(), ou.dn(), "Zoë", list(text("mail", "z@x"), record(INTEGER, "countryCode", "1")),
+            list(flags("countryCode", 4, 0)), list(staff.dn()), errors));
 
     errors.assertNone();
     AdObject contact = ou.child("Zoë");
@@ -112,7 +127,9 @@ class ObjectCreationTest extends NativeTest {
     assertTrue(handler.CreateOU(connection(), "OU", "Unit", ou.dn(), refused, errors) < 0);
     assertTrue(handler.AddGroup(connection(), ou.dn(), "Group", refused, null, errors) < 0);
 
-    assertEquals(List.of("tirn.contact_mgmt.native.warning.setting_attributes", "tirn.ou_mgmt.native.warning.setting_attributes", "tirn.group_mgmt.native.failure.create_contact"), errors.keys());
+    assertEquals(List.of("tirn.contact_mgmt.native.warning.setting_attributes",
+                     "tirn.ou_mgmt.native.warning.setting_attributes", "tirn.group_mgmt.native.failure.create_contact"),
+        errors.keys());
     assertEquals(List.of("WARNING", "WARNING", "SEVERE"), errors.severities());
     assertHolds(ou.children(), ou.child("Contact"), ou.child("OU", "Unit"));
   }
@@ -120,8 +137,11 @@ class ObjectCreationTest extends NativeTest {
   @Test
   void createsGroupsAndListsWithTheirAttributes() {
     AdObject parent = ou.group("Parent", "groupType", 8);
-    assertEquals(0, handler.AddGroup(connection(), ou.dn(), "Team", list(record(INTEGER, "groupType", "8")), list(parent.dn()), errors));
-    assertEquals(0, handler.AddDLGroup(connection(), ou.dn(), "All", list(text("msExchDynamicDLFilter", "(mail=*)")), errors));
+    assertEquals(0,
+        handler.AddGroup(
+            connection(), ou.dn(), "Team", list(record(INTEGER, "groupType", "8")), list(parent.dn()), errors));
+    assertEquals(
+        0, handler.AddDLGroup(connection(), ou.dn(), "All", list(text("msExchDynamicDLFilter", "(mail=*)")), errors));
 
     errors.assertNone();
     assertEquals(8, ou.child("Team").number("groupType"));
@@ -133,7 +153,9 @@ class ObjectCreationTest extends NativeTest {
   void createsAComputerThatCanLogOn() {
     AdObject staff = ou.group("Staff");
     String account = unique("pc") + "$";
-    assertEquals(0, handler.AddComputer(connection(), ou.dn(), "PC", account, USER_PASSWORD, list(text("location", "Oslo")), list(flags("userAccountControl", 0, 0x20)), list(staff.dn()), errors));
+    assertEquals(0,
+        handler.AddComputer(connection(), ou.dn(), "PC", account, USER_PASSWORD, list(text("location", "Oslo")),
+            list(flags("userAccountControl", 0, 0x20)), list(staff.dn()), errors));
 
     errors.assertNone();
     AdObject computer = ou.child("PC");
@@ -149,7 +171,9 @@ class ObjectCreationTest extends NativeTest {
   void warnsOfAComputersRefusedPasswordAndGoesOn() {
     try (StrictFront front = StrictFront.start()) {
       front.fail(1, request -> request.kind() == LdapRequest.Kind.MODIFY, 19, "0000052D: too short");
-      assertEquals(0, handler.AddComputer(front.connection(), ou.dn(), "PC", unique("pc") + "$", USER_PASSWORD, list(text("location", "Oslo")), null, null, errors));
+      assertEquals(0,
+          handler.AddComputer(front.connection(), ou.dn(), "PC", unique("pc") + "$", USER_PASSWORD,
+              list(text("location", "Oslo")), null, null, errors));
     }
     assertEquals("PC", errors.assertOnly("WARNING", "800708c5", "tirn.user_mgmt.native.warning.setting_password").name);
     assertEquals(4128, ou.child("PC").number("userAccountControl"));
@@ -202,7 +226,9 @@ class ObjectCreationTest extends NativeTest {
     String taken = ou.contact("Taken").dn();
 
     assertEquals(68, management.RestoreDeletedObject(connection(), tombstone, taken, errors));
-    assertEquals(tombstone, errors.assertOnly("SEVERE", "80004005", "tirn.user_mgmt.native.error.duplicate_object_exists_restore_path").name);
+    assertEquals(tombstone,
+        errors.assertOnly("SEVERE", "80004005", "tirn.user_mgmt.native.error.duplicate_object_exists_restore_path")
+            .name);
 
     reset();
     assertEquals(0, management.RestoreDeletedObject(connection(), tombstone, contact.dn(), errors));

@@ -43,8 +43,15 @@ class ObjectModificationTest extends NativeTest {
     assertArrayEquals(new long[4], describeEachKind(connection(), TARGET));
     assertArrayEquals(new long[4], describeEachKind(connection(), "(name=Twin*)"));
 
-    assertEquals(List.of("tirn.contact_mgmt.native.failure.no_such_contact_matched", "tirn.group_mgmt.native.failure.no_such_group_matched", "tirn.comp_mgmt.native.failure.no_such_comp_matched", "tirn.ou_mgmt.native.failure.no_such_ou_matched",
-        "tirn.contact_mgmt.native.failure.search_returns_multiple_contacts", "tirn.group_mgmt.native.failure.search_returns_multiple_groups", "tirn.comp_mgmt.native.failure.search_returns_multiple_comps", "tirn.ou_mgmt.native.failure.search_returns_multiple_ou"), errors.keys());
+    assertEquals(
+        List.of("tirn.contact_mgmt.native.failure.no_such_contact_matched",
+            "tirn.group_mgmt.native.failure.no_such_group_matched",
+            "tirn.comp_mgmt.native.failure.no_such_comp_matched", "tirn.ou_mgmt.native.failure.no_such_ou_matched",
+            "tirn.contact_mgmt.native.failure.search_returns_multiple_contacts",
+            "tirn.group_mgmt.native.failure.search_returns_multiple_groups",
+            "tirn.comp_mgmt.native.failure.search_returns_multiple_comps",
+            "tirn.ou_mgmt.native.failure.search_returns_multiple_ou"),
+        errors.keys());
     assertEquals(List.of(), ou.find("(description=New)"));
   }
 
@@ -55,7 +62,9 @@ class ObjectModificationTest extends NativeTest {
     ou.contact("Twin2");
     try (StrictFront front = StrictFront.start().pageLimit(1)) {
       front.fail(1, LdapRequest::isLaterPage, 51);
-      assertEquals("8007200e", hex(handler.SearchAndModifyContact(front.connection(), ou.dn(), "(name=Twin*)", describe, null, errors, false)));
+      assertEquals("8007200e",
+          hex(handler.SearchAndModifyContact(
+              front.connection(), ou.dn(), "(name=Twin*)", describe, null, errors, false)));
     }
     assertEquals(List.of(), ou.find("(description=New)"));
   }
@@ -66,7 +75,10 @@ class ObjectModificationTest extends NativeTest {
     for (long result : describeEachKind(connection().as(ou.userWithPassword("Guest")), TARGET)) {
       assertEquals("80070005", hex(result));
     }
-    assertEquals(List.of("tirn.contact_mgmt.native.warning.setting_attributes", GROUP_WRITE_KEY, "tirn.comp_mgmt.native.warning.setting_attributes", "tirn.ou_mgmt.native.warning.setting_attributes"), errors.keys());
+    assertEquals(
+        List.of("tirn.contact_mgmt.native.warning.setting_attributes", GROUP_WRITE_KEY,
+            "tirn.comp_mgmt.native.warning.setting_attributes", "tirn.ou_mgmt.native.warning.setting_attributes"),
+        errors.keys());
     assertEquals(List.of("SEVERE", "SEVERE", "SEVERE", "WARNING"), errors.severities());
   }
 
@@ -82,15 +94,19 @@ class ObjectModificationTest extends NativeTest {
     AdObject contact = ou.contact("Target", "proxyAddresses", "smtp:a@x");
     String a = ou.group("A").dn(), b = ou.group("B").dn(), c = ou.group("C").dn();
 
-    assertEquals(0, handler.SearchAndModifyContact(connection(), ou.dn(), TARGET, describe, list(a, b, c), errors, false));
+    assertEquals(
+        0, handler.SearchAndModifyContact(connection(), ou.dn(), TARGET, describe, list(a, b, c), errors, false));
     assertEquals("New", contact.get("description"));
     assertEquals(0, handler.SearchAndModifyContact(connection(), ou.dn(), TARGET, null, list(a), errors, true));
-    assertEquals(0, handler.SearchAndModifyContactCSV(connection(), ou.dn(), TARGET, null, list(b), errors, properties("isClearIfEmpty", "", "removeProxyAddresses", list("true"))));
+    assertEquals(0,
+        handler.SearchAndModifyContactCSV(connection(), ou.dn(), TARGET, null, list(b), errors,
+            properties("isClearIfEmpty", "", "removeProxyAddresses", list("true"))));
     errors.assertNone();
     assertEquals(List.of(c), contact.getAll("memberOf"));
     assertNull(contact.get("proxyAddresses"));
 
-    assertTrue(handler.SearchAndModifyContact(connection(), ou.dn(), TARGET, null, list(c), errors, false) < 0, "without attributes the groups decide");
+    assertTrue(handler.SearchAndModifyContact(connection(), ou.dn(), TARGET, null, list(c), errors, false) < 0,
+        "without attributes the groups decide");
   }
 
   @Test
@@ -102,8 +118,12 @@ class ObjectModificationTest extends NativeTest {
     String joined = ou.group("Joined").dn();
 
     try (StrictFront front = StrictFront.start().valueLimit(2)) {
-      assertEquals(0, handler.SearchAndModifyGroup(front.connection(), ou.dn(), "(cn=Group)", describe, list(joined), errors, true));
-      assertEquals(0, handler.SearchAndModifyComputer(front.connection(), ou.dn(), "(cn=PC)", describe, list(joined), errors, true));
+      assertEquals(0,
+          handler.SearchAndModifyGroup(
+              front.connection(), ou.dn(), "(cn=Group)", describe, list(joined), errors, true));
+      assertEquals(0,
+          handler.SearchAndModifyComputer(
+              front.connection(), ou.dn(), "(cn=PC)", describe, list(joined), errors, true));
     }
     errors.assertNone();
     for (AdObject changed : List.of(group, computer)) {
@@ -119,8 +139,12 @@ class ObjectModificationTest extends NativeTest {
     String left = ou.group("Left").addMembers(group, computer).dn();
     String kept = ou.group("Kept").addMembers(group, computer).dn();
 
-    assertEquals(0, handler.SearchAndModifyGroupCSV(connection(), ou.dn(), "(cn=Group)", describe, null, errors, properties("removeMemberOf", list(left))));
-    assertEquals(0, handler.SearchAndModifyComputerCSV(connection(), ou.dn(), "(cn=PC)", describe, null, errors, properties("removeMemberOf", list(left), "HasRemoveProps", "")));
+    assertEquals(0,
+        handler.SearchAndModifyGroupCSV(
+            connection(), ou.dn(), "(cn=Group)", describe, null, errors, properties("removeMemberOf", list(left))));
+    assertEquals(0,
+        handler.SearchAndModifyComputerCSV(connection(), ou.dn(), "(cn=PC)", describe, null, errors,
+            properties("removeMemberOf", list(left), "HasRemoveProps", "")));
 
     errors.assertNone();
     assertEquals(List.of(kept), group.getAll("memberOf"));
@@ -132,11 +156,13 @@ class ObjectModificationTest extends NativeTest {
   @Tag("linux")
   void aGroupsRefusedWriteGivesTheExtendedErrorIfThereIsOne() {
     ou.group("Target");
-    for (String[] refusal : new String[][] {{"00002141: SvcErr", "2141", ""}, {"00000000: none", "80072035", GROUP_WRITE_KEY}, {"refused", "80072035", GROUP_WRITE_KEY}}) {
+    for (String[] refusal : new String[][] {{"00002141: SvcErr", "2141", ""},
+             {"00000000: none", "80072035", GROUP_WRITE_KEY}, {"refused", "80072035", GROUP_WRITE_KEY}}) {
       reset();
       try (StrictFront front = StrictFront.start()) {
         front.fail(1, request -> request.kind() == LdapRequest.Kind.MODIFY, 53, refusal[0]);
-        assertEquals(refusal[1], hex(handler.SearchAndModifyGroup(front.connection(), ou.dn(), TARGET, describe, null, errors, false)));
+        assertEquals(refusal[1],
+            hex(handler.SearchAndModifyGroup(front.connection(), ou.dn(), TARGET, describe, null, errors, false)));
       }
       errors.assertOnly("WARNING", refusal[1], refusal[2]);
     }
@@ -145,12 +171,17 @@ class ObjectModificationTest extends NativeTest {
   @Test
   void modifiesAContactByGuidAndEchoesIt() {
     AdObject contact = ou.contact("Target");
-    assertEquals(0, handler.ModifyContact(connection(), contact.guid(), describe, list("description"), listener, errors));
+    assertEquals(
+        0, handler.ModifyContact(connection(), contact.guid(), describe, list("description"), listener, errors));
     listener.assertColumn("description", "New");
 
     reset();
-    assertEquals("80072030", hex(handler.ModifyContact(connection(), "{" + UUID.randomUUID() + "}", describe, list("cn"), listener, errors)));
-    assertTrue(handler.ModifyContact(connection(), contact.guid(), list(text("noSuchAttribute", "x")), list("cn"), listener, errors) < 0);
+    assertEquals("80072030",
+        hex(handler.ModifyContact(
+            connection(), "{" + UUID.randomUUID() + "}", describe, list("cn"), listener, errors)));
+    assertTrue(handler.ModifyContact(
+                   connection(), contact.guid(), list(text("noSuchAttribute", "x")), list("cn"), listener, errors)
+        < 0);
     assertEquals(contact.guid(), errors.only().name);
     listener.assertColumn("cn");
   }

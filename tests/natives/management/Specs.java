@@ -14,7 +14,8 @@ public final class Specs {
 
   /** A record without a control code, which replaces. */
   static Properties record(long type, String attribute, Object... values) {
-    return properties("DATA_HANDLER_TYPE", type, "ATTRIB_LDAP_NAME", attribute, "ATTRIB_VALUE_COUNT", (long) values.length, "ATTRIB_VALUE", values.length == 1 ? values[0] : list(values));
+    return properties("DATA_HANDLER_TYPE", type, "ATTRIB_LDAP_NAME", attribute, "ATTRIB_VALUE_COUNT",
+        (long) values.length, "ATTRIB_VALUE", values.length == 1 ? values[0] : list(values));
   }
 
   public static Properties text(String attribute, String... values) {

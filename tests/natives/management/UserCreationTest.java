@@ -31,9 +31,11 @@ class UserCreationTest extends NativeTest {
   private static final String FAILURE = "tirn.user_mgmt.native.failure.";
   private static final String WARNING = "tirn.user_mgmt.native.warning.";
 
-  private long add(Properties connection, String container, String name, String password, ArrayList<?> attributes, ArrayList<?> groups) {
+  private long add(Properties connection, String container, String name, String password, ArrayList<?> attributes,
+      ArrayList<?> groups) {
     String account = unique("new");
-    return handler.AddUser(connection, container, name, account, password, attributes, null, null, null, groups, null, null, null, account + "@example.test", errors);
+    return handler.AddUser(connection, container, name, account, password, attributes, null, null, null, groups, null,
+        null, null, account + "@example.test", errors);
   }
 
   private long add(String name) {
@@ -47,35 +49,43 @@ class UserCreationTest extends NativeTest {
     String account = unique("zoe");
     errors.setAttrList(List.of("objectSid"));
 
-    long result = handler.AddUser(connection(), ou.dn(), "Zoë 山田", account, USER_PASSWORD, list(text("title", "Director")), list(flags("userAccountControl", 0, 0x22)), list(), list(winNT("userFlags", 0x10000, 0)), list(sales.dn(), staff.dn()), list(text("displayName", "Zoë Y.")), new Object(), null, account + "@example.test", errors);
+    long result = handler.AddUser(connection(), ou.dn(), "Zoë 山田", account, USER_PASSWORD,
+        list(text("title", "Director")), list(flags("userAccountControl", 0, 0x22)), list(),
+        list(winNT("userFlags", 0x10000, 0)), list(sales.dn(), staff.dn()), list(text("displayName", "Zoë Y.")),
+        new Object(), null, account + "@example.test", errors);
 
     errors.assertNone();
     assertEquals(0, result);
     AdObject user = ou.child("Zoë 山田");
     assertTrue(user.canBind(USER_PASSWORD));
-    assertEquals(List.of(account, account + "@example.test", "Zoë Y.", "Director"), List.of(user.account(), user.get("userPrincipalName"), user.get("displayName"), user.get("title")));
+    assertEquals(List.of(account, account + "@example.test", "Zoë Y.", "Director"),
+        List.of(user.account(), user.get("userPrincipalName"), user.get("displayName"), user.get("title")));
     assertEquals(0x10200, user.number("userAccountControl"));
     assertHolds(user.getAll("memberOf"), sales.dn(), staff.dn());
     assertEquals(user.sid(), errors.getAttrVals().get("objectSid"));
-    log.assertContains("hresult after switching back is: 0", "Successfully Sets Password", "Finished Creating the user");
+    log.assertContains(
+        "hresult after switching back is: 0", "Successfully Sets Password", "Finished Creating the user");
   }
 
   @Test
   void aNameStaysOneComponentOfTheDn() {
     AdObject elsewhere = ou.ou("Elsewhere");
-    Map<String, String> names = Map.of("x,OU=Elsewhere", "x,OU=Elsewhere", "Lee\\, Ann", "Lee, Ann", "a+b/c\\", "a+b/c\\");
+    Map<String, String> names =
+        Map.of("x,OU=Elsewhere", "x,OU=Elsewhere", "Lee\\, Ann", "Lee, Ann", "a+b/c\\", "a+b/c\\");
     names.keySet().forEach(this::add);
 
     errors.assertNone();
     assertEquals(List.of(), elsewhere.children());
-    assertHolds(ou.find("(objectClass=user)").stream().map(user -> user.get("cn")).collect(Collectors.toList()), names.values().toArray());
+    assertHolds(ou.find("(objectClass=user)").stream().map(user -> user.get("cn")).collect(Collectors.toList()),
+        names.values().toArray());
   }
 
   @Test
   void aRefusedPasswordLeavesNoUser() {
     AdObject group = ou.group("Staff");
     assertEquals("800708c5", hex(add(connection(), ou.dn(), "Ann", "a", null, list(group.dn()))));
-    assertEquals("Ann", errors.assertOnly("SEVERE", "800708c5", FAILURE + "user_not_created_error_in_setting_password").name);
+    assertEquals(
+        "Ann", errors.assertOnly("SEVERE", "800708c5", FAILURE + "user_not_created_error_in_setting_password").name);
     assertEquals(List.of(group), ou.children());
   }
 
@@ -101,9 +111,12 @@ class UserCreationTest extends NativeTest {
     AdObject staff = ou.group("Staff");
     String missing = ou.child("Missing").dn();
 
-    assertEquals(0, add(connection(), ou.dn(), "Ann", USER_PASSWORD, list(text("noSuchAttribute", "x")), list(missing, staff.dn(), staff.dn())));
+    assertEquals(0,
+        add(connection(), ou.dn(), "Ann", USER_PASSWORD, list(text("noSuchAttribute", "x")),
+            list(missing, staff.dn(), staff.dn())));
 
-    assertEquals(List.of(WARNING + "access_group", WARNING + "add_user_to_group", WARNING + "setting_attributes"), errors.keys());
+    assertEquals(List.of(WARNING + "access_group", WARNING + "add_user_to_group", WARNING + "setting_attributes"),
+        errors.keys());
     assertEquals(List.of("WARNING", "WARNING", "WARNING"), errors.severities());
     assertEquals(missing, errors.getEntries().get(0).name);
     assertEquals(List.of(staff.dn()), ou.child("Ann").getAll("memberOf"));

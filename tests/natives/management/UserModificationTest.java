@@ -47,7 +47,8 @@ class UserModificationTest extends NativeTest {
   }
 
   private long write(Properties... attributes) {
-    return management.ModifyUser(connection(), ann.sid(), null, null, list(attributes), null, null, list("title"), listener, errors);
+    return management.ModifyUser(
+        connection(), ann.sid(), null, null, list(attributes), null, null, list("title"), listener, errors);
   }
 
   private long writeWinNT(String account, Properties... records) {
@@ -61,11 +62,21 @@ class UserModificationTest extends NativeTest {
     Properties firstTwo = text("otherTelephone", "1", "2", "3");
     firstTwo.put("ATTRIB_VALUE_COUNT", 2L);
 
-    assertEquals(0, write(text("title", "Größe 長"), firstTwo, text(CLEAR, "info"), text(APPEND, "otherPager", "3"), text(DELETE, "otherMobile", "1"), record(DN, "manager", boss.dn()), record(BOOLEAN, "msNPAllowDialin", "tRue"), record(BOOLEAN, "showInAdvancedViewOnly", "1"), record(INTEGER, "codePage", " 12abc"), record(23, "facsimileTelephoneNumber", "555"), record(LARGE_INTEGER, "accountExpires", 133_000_000_000_000_001L), record(TIME, "msTSExpireDate", 116_444_736_000_000_000L), record(OCTETS, "thumbnailPhoto", list((byte) 0, (byte) -1)), record(OCTETS, "jpegPhoto", list())));
+    assertEquals(0,
+        write(text("title", "Größe 長"), firstTwo, text(CLEAR, "info"), text(APPEND, "otherPager", "3"),
+            text(DELETE, "otherMobile", "1"), record(DN, "manager", boss.dn()),
+            record(BOOLEAN, "msNPAllowDialin", "tRue"), record(BOOLEAN, "showInAdvancedViewOnly", "1"),
+            record(INTEGER, "codePage", " 12abc"), record(23, "facsimileTelephoneNumber", "555"),
+            record(LARGE_INTEGER, "accountExpires", 133_000_000_000_000_001L),
+            record(TIME, "msTSExpireDate", 116_444_736_000_000_000L),
+            record(OCTETS, "thumbnailPhoto", list((byte) 0, (byte) -1)), record(OCTETS, "jpegPhoto", list())));
 
     errors.assertNone();
     assertEquals("Größe 長", value(listener.onlyRow(), "title"));
-    Map.of("manager", boss.dn(), "msNPAllowDialin", "TRUE", "showInAdvancedViewOnly", "FALSE", "codePage", "12", "facsimileTelephoneNumber", "555", "accountExpires", "133000000000000001", "msTSExpireDate", "19700101000000.0Z", "otherMobile", "2").forEach((attribute, expected) -> assertEquals(List.of(expected), ann.getAll(attribute), attribute));
+    Map.of("manager", boss.dn(), "msNPAllowDialin", "TRUE", "showInAdvancedViewOnly", "FALSE", "codePage", "12",
+           "facsimileTelephoneNumber", "555", "accountExpires", "133000000000000001", "msTSExpireDate",
+           "19700101000000.0Z", "otherMobile", "2")
+        .forEach((attribute, expected) -> assertEquals(List.of(expected), ann.getAll(attribute), attribute));
     assertHolds(ann.getAll("otherTelephone"), "1", "2");
     assertHolds(ann.getAll("otherPager"), "1", "2", "3");
     assertArrayEquals(new byte[] {0, -1}, ann.bytes("thumbnailPhoto"));
@@ -77,7 +88,8 @@ class UserModificationTest extends NativeTest {
   void oneBadRecordChangesNothing() {
     Properties tooFewValues = text("otherPager", "1", "2");
     tooFewValues.put("ATTRIB_VALUE_COUNT", 3L);
-    for (Properties bad : list(record(DN, "manager", ou.child("Nobody").dn()), record(99, "info", "x"), tooFewValues, null)) {
+    for (Properties bad :
+        list(record(DN, "manager", ou.child("Nobody").dn()), record(99, "info", "x"), tooFewValues, null)) {
       reset();
       write(text("title", "New"), bad);
       assertEquals(List.of("SEVERE"), errors.severities());
@@ -95,9 +107,11 @@ class UserModificationTest extends NativeTest {
   @Test
   void appliesFlagRecordsInTurnToAUserNamedByGuid() {
     ann.set("codePage", 0b0011);
-    ArrayList<Properties> records = list(flags("codePage", 0b1100, 0b0101), flags("CODEPAGE", 0b10000, 0), flags("localeID", 1, 0));
+    ArrayList<Properties> records =
+        list(flags("codePage", 0b1100, 0b0101), flags("CODEPAGE", 0b10000, 0), flags("localeID", 1, 0));
 
-    assertEquals(0, management.ModifyUser(connection(), null, ann.guid(), null, null, records, null, null, null, errors));
+    assertEquals(
+        0, management.ModifyUser(connection(), null, ann.guid(), null, null, records, null, null, null, errors));
 
     errors.assertNone();
     assertEquals(0b11010, ann.number("codePage"));
@@ -106,7 +120,9 @@ class UserModificationTest extends NativeTest {
 
   @Test
   void reportsAUserThatCannotBeOpened() {
-    assertEquals("80072030", hex(management.ModifyUser(connection(), UNKNOWN_SID, ann.guid(), null, null, null, null, null, listener, errors)));
+    assertEquals("80072030",
+        hex(management.ModifyUser(
+            connection(), UNKNOWN_SID, ann.guid(), null, null, null, null, null, listener, errors)));
     assertEquals(UNKNOWN_SID, errors.assertOnly("SEVERE", "80072030", "").name);
 
     for (String guid : list("{no GUID}", null)) {
@@ -119,13 +135,19 @@ class UserModificationTest extends NativeTest {
 
   @Test
   void sendsNoRowWhenEveryStepFails() {
-    management.ModifyUser(connection().as(ou.userWithPassword("Guest")), ann.sid(), null, ann.account(), list(text("title", "New")), list(flags("userAccountControl", 2, 0)), list(winNT("userFlags", 2, 0)), list("title"), listener, errors);
+    management.ModifyUser(connection().as(ou.userWithPassword("Guest")), ann.sid(), null, ann.account(),
+        list(text("title", "New")), list(flags("userAccountControl", 2, 0)), list(winNT("userFlags", 2, 0)),
+        list("title"), listener, errors);
     assertEquals(List.of("SEVERE", "SEVERE", "WARNING", "SEVERE"), errors.severities());
     assertEquals(List.of(), listener.rows());
   }
 
   private List<Long> checks(String sid, String account, String dn) {
-    return List.of((long) management.CheckUserMustChangePassword(connection(), sid, errors), (long) management.CheckPasswordNeverExpires(connection(), sid, errors), (long) management.CheckCantChangePassword(connection(), account, errors), handler.GetUserCantChangePwd(connection(), dn, errors), handler.GetUserFlags(connection(), account, errors) & 0x10240);
+    return List.of((long) management.CheckUserMustChangePassword(connection(), sid, errors),
+        (long) management.CheckPasswordNeverExpires(connection(), sid, errors),
+        (long) management.CheckCantChangePassword(connection(), account, errors),
+        handler.GetUserCantChangePwd(connection(), dn, errors),
+        handler.GetUserFlags(connection(), account, errors) & 0x10240);
   }
 
   @Test
@@ -163,7 +185,8 @@ class UserModificationTest extends NativeTest {
 
   @Test
   void echoesUsersAndPassesOverMissingOnes() {
-    management.UpdateUsers(connection(), list(ann.sid(), UNKNOWN_SID, "no SID", ou.user("Bob").sid()), list("cn"), listener, errors);
+    management.UpdateUsers(
+        connection(), list(ann.sid(), UNKNOWN_SID, "no SID", ou.user("Bob").sid()), list("cn"), listener, errors);
     management.UpdateUser(connection(), ou.user("Cy").sid(), list("cn"), listener, errors);
     management.UpdateUser(connection(), UNKNOWN_SID, list("cn"), listener, errors);
     assertEquals(0, management.UpdateUserProperties(connection(), ou.user("Di").sid(), list("cn"), listener, errors));
@@ -176,6 +199,7 @@ class UserModificationTest extends NativeTest {
 
     reset();
     management.UpdateUser(connection(), null, list("cn"), listener, errors);
-    errors.assertOnly("SEVERE", "80070057", "client.usermanagement.ModifyOrganizationAttributeListener.unable_to_modify_the_user_error");
+    errors.assertOnly("SEVERE", "80070057",
+        "client.usermanagement.ModifyOrganizationAttributeListener.unable_to_modify_the_user_error");
   }
 }

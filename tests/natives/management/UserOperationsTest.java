@@ -69,7 +69,9 @@ class UserOperationsTest extends NativeTest {
     assertEquals(0, management.ModifyUserFullName(connection(), unit.dn(), "New", null, null, "ou", errors));
     assertTrue(ou.child("OU", "New").exists());
 
-    assertEquals(0, management.ModifyUserFullName(connection(), ou.user("Ann").dn(), "x,OU=New", list("cn"), listener, null, errors));
+    assertEquals(0,
+        management.ModifyUserFullName(
+            connection(), ou.user("Ann").dn(), "x,OU=New", list("cn"), listener, null, errors));
     listener.assertColumn("cn", "x,OU=New");
     assertEquals(List.of(), ou.child("OU", "New").children());
 
@@ -167,7 +169,8 @@ class UserOperationsTest extends NativeTest {
       userClass.set(DEFAULT_DESCRIPTOR, original);
     }
     errors.assertOnly("SEVERE", "80070534", "");
-    assertHolds(daclOf(ann), ace(ALLOW, 0, LIST_CHILDREN, DC1.wellKnown("Domain Admins").sid()), ace(ALLOW, 0, LIST_CHILDREN, DC1.wellKnown("Enterprise Admins").sid()));
+    assertHolds(daclOf(ann), ace(ALLOW, 0, LIST_CHILDREN, DC1.wellKnown("Domain Admins").sid()),
+        ace(ALLOW, 0, LIST_CHILDREN, DC1.wellKnown("Enterprise Admins").sid()));
   }
 
   @Test

@@ -24,8 +24,8 @@ import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
-import support.LdapRequest.Kind;
 import support.LdapRequest;
+import support.LdapRequest.Kind;
 import support.NativeTest;
 import support.StrictFront;
 
@@ -45,11 +45,13 @@ class UserSearchTest extends NativeTest {
   }
 
   private long retitle(Properties connection, String filter) {
-    return handler.SearchAndModifyUser(connection, ou.dn(), filter, null, list(text("title", "New")), null, null, null, null, errors, false, false);
+    return handler.SearchAndModifyUser(
+        connection, ou.dn(), filter, null, list(text("title", "New")), null, null, null, null, errors, false, false);
   }
 
   private long bulk(Properties connection, String filter, ArrayList<?> groups, Object... options) {
-    return handler.SearchAndModifyUserCSV(connection, ou.dn(), filter, null, list(text("title", "New")), null, null, null, groups, errors, properties(options));
+    return handler.SearchAndModifyUserCSV(connection, ou.dn(), filter, null, list(text("title", "New")), null, null,
+        null, groups, errors, properties(options));
   }
 
   @Test
@@ -59,7 +61,9 @@ class UserSearchTest extends NativeTest {
     String renamed = unique("renamed");
     errors.setAttrList(List.of("sAMAccountName"));
 
-    long result = handler.SearchAndModifyUser(connection(), ou.dn(), ANN, USER_PASSWORD, list(text("sAMAccountName", renamed)), list(flags("userAccountControl", 0, 0x20)), null, list(winNT("userFlags", 0x10000, 0)), list(staff.dn()), errors, true, false);
+    long result = handler.SearchAndModifyUser(connection(), ou.dn(), ANN, USER_PASSWORD,
+        list(text("sAMAccountName", renamed)), list(flags("userAccountControl", 0, 0x20)), null,
+        list(winNT("userFlags", 0x10000, 0)), list(staff.dn()), errors, true, false);
 
     errors.assertNone();
     assertEquals(0, result);
@@ -71,14 +75,17 @@ class UserSearchTest extends NativeTest {
 
   @Test
   void aRefusedPasswordIsSevereAndStopsNothing() {
-    assertEquals(0, handler.SearchAndModifyUser(connection(), ou.dn(), ANN, "a", list(text("title", "New")), null, null, null, null, errors, false, false));
+    assertEquals(0,
+        handler.SearchAndModifyUser(
+            connection(), ou.dn(), ANN, "a", list(text("title", "New")), null, null, null, null, errors, false, false));
     assertEquals(ANN, errors.assertOnly("SEVERE", "800708c5", WARNING + "setting_password").name);
     assertEquals("New", ann.get("title"));
   }
 
   @Test
   void deniedWritesAreSevere() {
-    handler.SearchAndModifyUser(connection().as(ou.userWithPassword("Guest")), ou.dn(), ANN, null, list(text("title", "New")), list(flags("userAccountControl", 2, 0)), null, null, null, errors, false, false);
+    handler.SearchAndModifyUser(connection().as(ou.userWithPassword("Guest")), ou.dn(), ANN, null,
+        list(text("title", "New")), list(flags("userAccountControl", 2, 0)), null, null, null, errors, false, false);
     assertEquals(List.of(WARNING + "setting_attributes", WARNING + "setting_account_properties"), errors.keys());
     assertEquals(List.of("SEVERE", "SEVERE"), errors.severities());
   }
@@ -86,17 +93,18 @@ class UserSearchTest extends NativeTest {
   @Test
   void changesNobodyUnlessExactlyOneMatches() {
     AdObject anna = ou.user("Anna");
-    Map.of("(cn=Ann*)", "search_returns_multiple_users", "(cn=Nobody)", "no_such_user_matched").forEach((filter, key) -> {
-      reset();
-      assertEquals(0, retitle(connection(), filter));
-      assertEquals(filter, errors.assertOnly("SEVERE", "0", FAILURE + key).name);
-      reset();
-      assertEquals(0, bulk(connection(), filter, null));
-      errors.assertOnly("SEVERE", "0", FAILURE + key);
-      reset();
-      assertEquals(0, bulk(connection(), filter, null, "HasRemoveProps", ""));
-      errors.assertOnly("SEVERE", "0", FAILURE + key);
-    });
+    Map.of("(cn=Ann*)", "search_returns_multiple_users", "(cn=Nobody)", "no_such_user_matched")
+        .forEach((filter, key) -> {
+          reset();
+          assertEquals(0, retitle(connection(), filter));
+          assertEquals(filter, errors.assertOnly("SEVERE", "0", FAILURE + key).name);
+          reset();
+          assertEquals(0, bulk(connection(), filter, null));
+          errors.assertOnly("SEVERE", "0", FAILURE + key);
+          reset();
+          assertEquals(0, bulk(connection(), filter, null, "HasRemoveProps", ""));
+          errors.assertOnly("SEVERE", "0", FAILURE + key);
+        });
     assertNull(ann.get("title"));
     assertNull(anna.get("title"));
   }
@@ -131,7 +139,10 @@ class UserSearchTest extends NativeTest {
     AdObject kept = ou.group("Kept").addMembers(ann);
     AdObject primary = ou.group("Primary");
 
-    assertEquals(0, bulk(connection(), ANN, null, "primaryGroupID", record(INTEGER, "primaryGroupID", "" + primary.rid()), "pgDN", list(primary.dn()), "removeMemberOf", list(left.dn()), "removeProxyAddresses", list("smtp:a@x", "smtp:c@x")));
+    assertEquals(0,
+        bulk(connection(), ANN, null, "primaryGroupID", record(INTEGER, "primaryGroupID", "" + primary.rid()), "pgDN",
+            list(primary.dn()), "removeMemberOf", list(left.dn()), "removeProxyAddresses",
+            list("smtp:a@x", "smtp:c@x")));
 
     errors.assertNone();
     assertEquals(primary.rid(), ann.number("primaryGroupID"));
@@ -149,7 +160,8 @@ class UserSearchTest extends NativeTest {
   void removesAllValuesBeyondOneRangeAndNothingElse() {
     List.of("A", "B", "C").forEach(name -> ou.group(name).addMembers(ann));
     try (StrictFront front = StrictFront.start().valueLimit(2)) {
-      bulk(front.connection(), ANN, null, "HasRemoveProps", "", "removeMemberOf", list("True"), "removeProxyAddresses", list("true"));
+      bulk(front.connection(), ANN, null, "HasRemoveProps", "", "removeMemberOf", list("True"), "removeProxyAddresses",
+          list("true"));
     }
     errors.assertNone();
     List.of("memberOf", "proxyAddresses", "title").forEach(attribute -> assertNull(ann.get(attribute), attribute));

@@ -42,17 +42,13 @@ class AclReadersTest extends NativeTest {
     resetPassword =
         DC1.object("CN=User-Force-Change-Password,CN=Extended-Rights," + DC1.configurationDn).get("displayName");
     String sid = ann.sid();
-    target = protect(sharedOu.ou("Sales/Ünïon"),
-        ace(DENY, 0x06, 0x40, orphan),
+    target = protect(sharedOu.ou("Sales/Ünïon"), ace(DENY, 0x06, 0x40, orphan),
         ace(ALLOW, 0x02, FULL_CONTROL, DC1.wellKnown("Domain Admins").sid()),
-        ace(ALLOW, 0x00, FULL_CONTROL & ~0x40, staff.sid()),
-        ace(ALLOW, 0x0E, 0x80000000, EVERYONE),
+        ace(ALLOW, 0x00, FULL_CONTROL & ~0x40, staff.sid()), ace(ALLOW, 0x0E, 0x80000000, EVERYONE),
         ace(ALLOW_OBJECT, 0x0A, 0x100, sid, RESET_PASSWORD, USER_CLASS),
-        ace(ALLOW_OBJECT, 0x0A, 0x20, sid, TITLE_ATTRIBUTE, null),
-        ace(ALLOW_OBJECT, 0x00, 0x3, sid, USER_CLASS, null),
+        ace(ALLOW_OBJECT, 0x0A, 0x20, sid, TITLE_ATTRIBUTE, null), ace(ALLOW_OBJECT, 0x00, 0x3, sid, USER_CLASS, null),
         ace(ALLOW_OBJECT, 0x00, 0x138, sid, PERSONAL_INFORMATION, null),
-        ace(ALLOW_OBJECT, 0x0A, 0x10, sid, UNKNOWN_GUID, UNKNOWN_GUID),
-        ace(AUDIT, 0x00, 0x10, sid));
+        ace(ALLOW_OBJECT, 0x0A, 0x10, sid, UNKNOWN_GUID, UNKNOWN_GUID), ace(AUDIT, 0x00, 0x10, sid));
   }
 
   @Test
@@ -61,24 +57,28 @@ class AclReadersTest extends NativeTest {
 
     errors.assertNone();
     assertEquals(properties("trustee", orphan, "sid", orphan, "aceType", READER + "accesstype_deny", "accessMask", "64",
-        "permission", rights(READER, "delete_subtree"),
-        "appliesTo", READER + "appliesTo_this_object_and_immediate_child_objects"), rows.get(0));
+                     "permission", rights(READER, "delete_subtree"), "appliesTo",
+                     READER + "appliesTo_this_object_and_immediate_child_objects"),
+        rows.get(0));
     assertEquals(properties("trustee", ann.sid(), "sid", ann.sid(), "aceType", READER + "accesstype_allow",
-        "accessMask", "256", "permission", list(""), "objectTypeGUID", RESET_PASSWORD,
-        "objectTypeStr", resetPassword, "appliesToObject", "true", "appliesTo", "User"), rows.get(4));
+                     "accessMask", "256", "permission", list(""), "objectTypeGUID", RESET_PASSWORD, "objectTypeStr",
+                     resetPassword, "appliesToObject", "true", "appliesTo", "User"),
+        rows.get(4));
     assertEquals(new Properties(), rows.get(9));
     assertEquals("-2147483648", rows.get(3).get("accessMask"));
     assertEquals(list(null, null, null, null, resetPassword, "title", "User", "Personal Information", null, null),
         each(rows, "objectTypeStr"));
-    assertEquals(list(READER + "accessperm_full_control",
-        rights(READER, "delete", "read_permissions", "modify_permissions", "modify_owner", "create_all_child_objects",
-            "delete_all_child_objects", "list_contents", "all_validated_writes", "read_all_properties",
-            "write_all_properties", "list_object", "all_extended_rights"),
-        list(), list(""), rights(READER, "write"), rights(READER, "create_objects", "delete_objects"),
-        rights(READER, "", "read", "write", ""), rights(READER, "read_all_properties")),
+    assertEquals(
+        list(READER + "accessperm_full_control",
+            rights(READER, "delete", "read_permissions", "modify_permissions", "modify_owner",
+                "create_all_child_objects", "delete_all_child_objects", "list_contents", "all_validated_writes",
+                "read_all_properties", "write_all_properties", "list_object", "all_extended_rights"),
+            list(), list(""), rights(READER, "write"), rights(READER, "create_objects", "delete_objects"),
+            rights(READER, "", "read", "write", ""), rights(READER, "read_all_properties")),
         each(rows.subList(1, 9), "permission"));
-    assertEquals(list(READER + "appliesTo_this_object_and_all_child_objects", READER + "appliesTo_this_object_only",
-        READER + "appliesTo_immediate_child_objects_only", "User", READER + "appliesTo_child_objects_only"),
+    assertEquals(
+        list(READER + "appliesTo_this_object_and_all_child_objects", READER + "appliesTo_this_object_only",
+            READER + "appliesTo_immediate_child_objects_only", "User", READER + "appliesTo_child_objects_only"),
         each(rows.subList(1, 6), "appliesTo"));
 
     assertEquals(rows, rowsOf(handler.GetACLs(withoutLookups(), target.guid(), ENGLISH, errors)));
@@ -90,21 +90,23 @@ class AclReadersTest extends NativeTest {
 
     errors.assertNone();
     assertEquals(properties("trustee", list(orphan), "sid", list(orphan), "objectType", list("Unknown object"),
-        "inputName", list(target.dn()), "aceType", list(REPORT + "accesstype_deny"),
-        "permissionStr", list(rights(REPORT, "delete_subtree")),
-        "appliesTo", list(REPORT + "appliesTo_this_and_immediate_childobjs_only")), rows.get(0));
+                     "inputName", list(target.dn()), "aceType", list(REPORT + "accesstype_deny"), "permissionStr",
+                     list(rights(REPORT, "delete_subtree")), "appliesTo",
+                     list(REPORT + "appliesTo_this_and_immediate_childobjs_only")),
+        rows.get(0));
     assertEquals(new Properties(), rows.get(9));
     assertEquals(list(list(REPORT + "accessperm_full_control"),
-        list(rights(REPORT, "delete", "read_permissions", "modify_permissions", "modify_owner", "create_child_objects",
-            "delete_child_objects", "list_contents", "all_validated_writes", "read_all_properties",
-            "write_all_properties", "list_object", "all_extended_rights")),
-        list(list()), list(" " + resetPassword), list(REPORT + "accessperm_write title"),
-        list(REPORT + "accessperm_create," + REPORT + "accessperm_delete User objects"),
-        list(REPORT + "accessperm_read," + REPORT + "accessperm_write, Personal Information"),
-        list(rights(REPORT, "read_all_properties"))),
+                     list(rights(REPORT, "delete", "read_permissions", "modify_permissions", "modify_owner",
+                         "create_child_objects", "delete_child_objects", "list_contents", "all_validated_writes",
+                         "read_all_properties", "write_all_properties", "list_object", "all_extended_rights")),
+                     list(list()), list(" " + resetPassword), list(REPORT + "accessperm_write title"),
+                     list(REPORT + "accessperm_create," + REPORT + "accessperm_delete User objects"),
+                     list(REPORT + "accessperm_read," + REPORT + "accessperm_write, Personal Information"),
+                     list(rights(REPORT, "read_all_properties"))),
         each(rows.subList(1, 9), "permissionStr"));
-    assertEquals(list(REPORT + "appliesTo_this_and_childobjs_only", REPORT + "appliesTo_this_object_only",
-        REPORT + "appliesTo_immediate_childobjs_only", "User objects", REPORT + "appliesTo_childobjs_only"),
+    assertEquals(
+        list(REPORT + "appliesTo_this_and_childobjs_only", REPORT + "appliesTo_this_object_only",
+            REPORT + "appliesTo_immediate_childobjs_only", "User objects", REPORT + "appliesTo_childobjs_only"),
         column(rows.subList(1, 6), "appliesTo"));
   }
 
@@ -153,17 +155,17 @@ class AclReadersTest extends NativeTest {
   void answersTheTwoQuestions() {
     String sid = ann.sid();
     Object[][] cases = {
-      {1, "PREVENTDELETION", ace(DENY, 0, 0x10040, EVERYONE)},
-      {0, "preventDeletion", ace(DENY, 0, 0x10000, EVERYONE)},
-      {0, "preventDeletion", ace(ALLOW, 0, 0x10040, EVERYONE)},
-      {0, "preventDeletion", ace(DENY, 0, 0x10040, sid)},
-      {0, "somethingElse", ace(DENY, 0, 0x10040, EVERYONE)},
-      {1, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x30, sid, MEMBER_ATTRIBUTE, null)},
-      {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x10, sid, MEMBER_ATTRIBUTE, null)},
-      {0, "managerCanUpdateMembers", ace(DENY_OBJECT, 0, 0x20, sid, MEMBER_ATTRIBUTE, null)},
-      {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x20, orphan, MEMBER_ATTRIBUTE, null)},
-      {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0x0A, 0x20, sid, TITLE_ATTRIBUTE, MEMBER_ATTRIBUTE)},
-      {0, "managerCanUpdateMembers", ace(ALLOW, 0, 0x20, sid)},
+        {1, "PREVENTDELETION", ace(DENY, 0, 0x10040, EVERYONE)},
+        {0, "preventDeletion", ace(DENY, 0, 0x10000, EVERYONE)},
+        {0, "preventDeletion", ace(ALLOW, 0, 0x10040, EVERYONE)},
+        {0, "preventDeletion", ace(DENY, 0, 0x10040, sid)},
+        {0, "somethingElse", ace(DENY, 0, 0x10040, EVERYONE)},
+        {1, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x30, sid, MEMBER_ATTRIBUTE, null)},
+        {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x10, sid, MEMBER_ATTRIBUTE, null)},
+        {0, "managerCanUpdateMembers", ace(DENY_OBJECT, 0, 0x20, sid, MEMBER_ATTRIBUTE, null)},
+        {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0, 0x20, orphan, MEMBER_ATTRIBUTE, null)},
+        {0, "managerCanUpdateMembers", ace(ALLOW_OBJECT, 0x0A, 0x20, sid, TITLE_ATTRIBUTE, MEMBER_ATTRIBUTE)},
+        {0, "managerCanUpdateMembers", ace(ALLOW, 0, 0x20, sid)},
     };
     for (int i = 0; i < cases.length; i++) {
       String dn = grant(ou.group("Case " + i), (DirectoryAce) cases[i][2]).dn();
@@ -216,7 +218,7 @@ class AclReadersTest extends NativeTest {
   }
 
   private static List<Properties> rowsOf(Properties result) {
-    return ((List<?>) result.get("acls")).stream().map(Properties.class::cast).collect(Collectors.toList());
+    return ((List<?>) result.get("acls")).stream().map(Properties.class ::cast).collect(Collectors.toList());
   }
 
   /** What each row holds under the key, as it is. */

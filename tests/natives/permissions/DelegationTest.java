@@ -87,8 +87,8 @@ class DelegationTest extends NativeTest {
     ArrayList<Properties> template =
         list(templateRow("shared", "delete", ALLOW, 0, 0x4), templateRow("shared", "delete", ALLOW, 0, 0x8), broken);
 
-    assertEquals(list(properties("shared", "0", "title", "4", "ERROR_CODE", "4")),
-        delegate(connection(), template, ou, ann));
+    assertEquals(
+        list(properties("shared", "0", "title", "4", "ERROR_CODE", "4")), delegate(connection(), template, ou, ann));
     assertEquals(before, daclOf(ou));
   }
 

@@ -64,12 +64,15 @@ class FolderTreeReportsTest extends NativeTest {
   @Test
   void sendsOneRowForEachMergedEntry() {
     String sid = ann.sid();
-    server.security(ROOT, "O:" + bob.sid() + "D:" + deny("", 0x80000000, sid) + allow("OICI", 0x10000, sid)
-        + "(OA;;CR;00299570-246d-11d0-a768-00aa006e0529;;WD)" + allow("OICI", 0x80000, sid) + allow("CIID", 0x10000000, sid));
-    Properties merged = lists("sid", sid, "permissionType", "folder", "owner", bob.account(), "accessMaskVal", "589824",
-        "permission", lists("inputName", share, "isInherited", KEY + "inherited_false", "aceType", KEY + "accesstype_allow",
-            "appliesTo", KEY + "appliesto_this_folder_subfolders_and_files",
-            "permissionStr", KEY + "accessperm_delete," + KEY + "accessperm_take_ownership"));
+    server.security(ROOT,
+        "O:" + bob.sid() + "D:" + deny("", 0x80000000, sid) + allow("OICI", 0x10000, sid)
+            + "(OA;;CR;00299570-246d-11d0-a768-00aa006e0529;;WD)" + allow("OICI", 0x80000, sid)
+            + allow("CIID", 0x10000000, sid));
+    Properties merged =
+        lists("sid", sid, "permissionType", "folder", "owner", bob.account(), "accessMaskVal", "589824", "permission",
+            lists("inputName", share, "isInherited", KEY + "inherited_false", "aceType", KEY + "accesstype_allow",
+                "appliesTo", KEY + "appliesto_this_folder_subfolders_and_files", "permissionStr",
+                KEY + "accessperm_delete," + KEY + "accessperm_take_ownership"));
     merged.put("criterias", list());
 
     for (Runnable call : List.<Runnable>of(() -> report(0, null, null), () -> reportPlainly(0))) {
@@ -90,7 +93,8 @@ class FolderTreeReportsTest extends NativeTest {
   void walksToTheDepth() {
     server.folder(ROOT + "\\a\\b\\c").folder(ROOT + "\\\u00fc\u4e16").file(ROOT + "\\file", "");
     Object[][] cases = {{0, List.of("")}, {-5, List.of("")}, {1, List.of("", "\\a", "\\\u00fc\u4e16")},
-        {2, List.of("", "\\a", "\\a\\b", "\\\u00fc\u4e16")}, {-1, List.of("", "\\a", "\\a\\b", "\\a\\b\\c", "\\\u00fc\u4e16")}};
+        {2, List.of("", "\\a", "\\a\\b", "\\\u00fc\u4e16")},
+        {-1, List.of("", "\\a", "\\a\\b", "\\a\\b\\c", "\\\u00fc\u4e16")}};
     for (Object[] each : cases) {
       report((int) each[0], null, null);
       assertEquals(each[1], paths(), "depth " + each[0]);
@@ -125,7 +129,8 @@ class FolderTreeReportsTest extends NativeTest {
   void stopsQuietlyWhenTheListenerIsComplete() {
     server.folder(ROOT + "\\a\\in").folder(ROOT + "\\b").fail("files.list", ROOT + "\\a", 5);
 
-    handler.GetFilesAndFolderPermissions(connection(), share, null, -1, listener.stopAfter(2), null, null, list(), errors);
+    handler.GetFilesAndFolderPermissions(
+        connection(), share, null, -1, listener.stopAfter(2), null, null, list(), errors);
 
     errors.assertNone();
     assertEquals(List.of(ROOT, ROOT + "\\a"), server.subjects("files.readSecurity"));
@@ -142,21 +147,21 @@ class FolderTreeReportsTest extends NativeTest {
 
     server.fail("files.identify", 50);
     reportPlainly(-1);
-    assertEquals(List.of("", "\\a", "\\a\\back", "\\a\\back\\a", "\\a\\back\\a\\back", "\\a\\back\\out", "\\out", "\\out\\in",
-        "\\out\\in\\back"), paths());
+    assertEquals(List.of("", "\\a", "\\a\\back", "\\a\\back\\a", "\\a\\back\\a\\back", "\\a\\back\\out", "\\out",
+                     "\\out\\in", "\\out\\in\\back"),
+        paths());
   }
 
   @Test
   void optionsSelectEntries() {
-    server.security(ROOT, "O:" + ann.sid() + "D:" + allow("", 1, ann.sid()) + allow("", 2, orphan())
-        + allow("", 3, STRANGER) + allow("ID", 4, bob.sid()) + deny("", 5, bob.sid()));
-    Object[][] cases = {
-        {option("OwnerPermissions"), List.of(1)},
-        {option("OrphanedPermissions"), List.of(2)},
-        {option("InheritedPermissions"), List.of(4)},
-        {option("HiddenFolders"), List.of()},
+    server.security(ROOT,
+        "O:" + ann.sid() + "D:" + allow("", 1, ann.sid()) + allow("", 2, orphan()) + allow("", 3, STRANGER)
+            + allow("ID", 4, bob.sid()) + deny("", 5, bob.sid()));
+    Object[][] cases = {{option("OwnerPermissions"), List.of(1)}, {option("OrphanedPermissions"), List.of(2)},
+        {option("InheritedPermissions"), List.of(4)}, {option("HiddenFolders"), List.of()},
         {properties("OwnerPermissions", "", "OrphanedPermissions", ""), List.of(1, 2)},
-        {properties("SelectedPermissions", properties(bob.sid(), list(9L, 5L), STRANGER, list(0xFFFFFFFFL))), List.of(3, 5)},
+        {properties("SelectedPermissions", properties(bob.sid(), list(9L, 5L), STRANGER, list(0xFFFFFFFFL))),
+            List.of(3, 5)},
         {properties("SelectedPermissions", properties()), List.of()}};
     for (Object[] each : cases) {
       report(0, (Properties) each[0], null);
@@ -204,8 +209,9 @@ class FolderTreeReportsTest extends NativeTest {
 
   @Test
   void marksTheCriteriaThatEachRowMeets() {
-    server.security(ROOT, "D:" + allow("", FULL, EVERYONE) + deny("", 1, EVERYONE) + allow("", FULL, orphan())
-        + allow("", 1, STRANGER) + allow("ID", 1, ann.sid()));
+    server.security(ROOT,
+        "D:" + allow("", FULL, EVERYONE) + deny("", 1, EVERYONE) + allow("", FULL, orphan()) + allow("", 1, STRANGER)
+            + allow("ID", 1, ann.sid()));
     server.folder(ROOT + "\\own").security(ROOT + "\\own", "D:P" + allow("", 1, ann.sid()));
 
     report(1, null, option("InheritedPermissions"), "22", "17", "18", "18", "19", "20", "21", "abc");
@@ -219,8 +225,10 @@ class FolderTreeReportsTest extends NativeTest {
     AdObject group = ou.group("Outer").addMembers(ann, ou.group("Inner").addMembers(bob));
     String localGroup = "S-1-5-21-7-8-9-1001";
     Machine.of(DC1).set("accounts", localGroup, "4,DC1\\Local");
-    server.folder(ROOT + "\\a").security(ROOT, "D:P" + allow("OICI", 1, group.sid()) + allow("OICI", 2, ann.sid())
-        + allow("OICI", 4, EVERYONE) + allow("OICI", 8, ou.group("Empty").sid()) + allow("OICI", 16, localGroup));
+    server.folder(ROOT + "\\a")
+        .security(ROOT,
+            "D:P" + allow("OICI", 1, group.sid()) + allow("OICI", 2, ann.sid()) + allow("OICI", 4, EVERYONE)
+                + allow("OICI", 8, ou.group("Empty").sid()) + allow("OICI", 16, localGroup));
     Properties options = option("EffectivePermissions");
 
     report(1, options, null);
@@ -228,7 +236,8 @@ class FolderTreeReportsTest extends NativeTest {
     List<String> each = List.of(ann.sid() + " 3", bob.sid() + " 1", EVERYONE + " 4");
     List<String> twice = new ArrayList<>(each);
     twice.addAll(each);
-    assertHolds(listener.rows().stream().map(row -> value(row, "sid") + " " + value(row, "accessMaskVal")).collect(toList()),
+    assertHolds(
+        listener.rows().stream().map(row -> value(row, "sid") + " " + value(row, "accessMaskVal")).collect(toList()),
         twice.toArray());
     assertEquals(1, log.containing("NOT present in the cache. :: " + group.sid()).size());
     assertEquals(1, log.containing("Error in getting the Group Object").size(), "a group that cannot be read");
@@ -244,16 +253,20 @@ class FolderTreeReportsTest extends NativeTest {
 
   @Test
   void detailsAreTheExplicitEntriesOfFilesAndFolders() {
-    server.file(ROOT + "\\a\\file", "").security(ROOT + "\\a\\file", "D:" + deny("", 0x10000, STRANGER)
-        + allow("", 1, orphan()) + allow("", 1, ann.sid()) + allow("", 2, ann.sid()) + allow("ID", FULL, EVERYONE));
+    server.file(ROOT + "\\a\\file", "")
+        .security(ROOT + "\\a\\file",
+            "D:" + deny("", 0x10000, STRANGER) + allow("", 1, orphan()) + allow("", 1, ann.sid())
+                + allow("", 2, ann.sid()) + allow("ID", FULL, EVERYONE));
 
     handler.GetPermissionsDetails(connection(), share, listener, errors);
 
     errors.assertNone();
     assertEquals(List.of(EVERYONE, STRANGER, ann.sid(), ann.sid()), listener.column("sid"));
-    assertEquals(lists("sid", STRANGER, "permission", lists("inputName", share + "\\a\\file", "aceType", KEY + "accesstype_deny",
-        "isInherited", KEY + "inherited_false", "appliesTo", KEY + "appliesto_this_folder_only",
-        "permissionStr", KEY + "accessperm_delete")), listener.rows().get(1));
+    assertEquals(lists("sid", STRANGER, "permission",
+                     lists("inputName", share + "\\a\\file", "aceType", KEY + "accesstype_deny", "isInherited",
+                         KEY + "inherited_false", "appliesTo", KEY + "appliesto_this_folder_only", "permissionStr",
+                         KEY + "accessperm_delete")),
+        listener.rows().get(1));
   }
 
   @Test

@@ -66,12 +66,13 @@ class NtfsReportsTest extends NativeTest {
     handler.GetNonInheritableFiles(connection(), share, null, true, listener, errors);
 
     errors.assertNone();
-    assertEquals(List.of(share, share, share + "\\inherits\\own", share + "\\inherits\\own"), listener.column("Location"));
+    assertEquals(
+        List.of(share, share, share + "\\inherits\\own", share + "\\inherits\\own"), listener.column("Location"));
     assertEquals(List.of(FULL, 9, 0x80010000, 2), masks(listener.rows()));
     assertEquals(List.of("folder", "share", "folder", "folder"), listener.column("permissionType"));
     assertEquals(List.of(ann.account(), "null", "Administrators", "Administrators"), listener.column("Owner name"));
     assertEquals(lists("sid", STRANGER, "aceType", KEY + "accesstype_deny", "permissionStr", KEY + "accessperm_delete",
-        "appliesTo", KEY + "appliesto_this_folder_and_subfolders", "isInherited", KEY + "inherited_false"),
+                     "appliesTo", KEY + "appliesto_this_folder_and_subfolders", "isInherited", KEY + "inherited_false"),
         entryOf(listener.rows().get(2)));
   }
 
@@ -123,7 +124,8 @@ class NtfsReportsTest extends NativeTest {
     subfolder("more", allow("", 7, ann.sid()) + allow("", 1, STRANGER) + allow("", 2, STRANGER));
     Object[][] cases = {{"tirn.reports.common.permissions.FULL_control", null, List.of("Data")},
         {" 6 or so", null, List.of("all")}, {"any", null, List.of("Data", "all", "more")},
-        {"any", properties("SelectedPermissions", properties(STRANGER, list(3L), EVERYONE, list(2L))), List.of("Data", "all")}};
+        {"any", properties("SelectedPermissions", properties(STRANGER, list(3L), EVERYONE, list(2L))),
+            List.of("Data", "all")}};
     for (Object[] each : cases) {
       anyControl(list(ann.sid()), (String) each[0], -1, false, (Properties) each[1]);
       assertEquals(each[2], folders(), each[0] + " " + each[1]);
@@ -146,7 +148,9 @@ class NtfsReportsTest extends NativeTest {
   @Test
   void reportsEachUnreadableFolderWithItsOwnCodeAndGoesOn() {
     server.folder(ROOT + "\\a\\unseen").folder(ROOT + "\\b\\in");
-    server.fail("files.describe", ROOT, 21).fail("files.list", ROOT + "\\a", 5).fail("files.readSecurity", ROOT + "\\b", 32);
+    server.fail("files.describe", ROOT, 21)
+        .fail("files.list", ROOT + "\\a", 5)
+        .fail("files.readSecurity", ROOT + "\\b", 32);
 
     anyControl(list(ann.sid()), "0", -1, false, null);
 
@@ -185,10 +189,11 @@ class NtfsReportsTest extends NativeTest {
 
     errors.assertNone();
     assertEquals(List.of("a", "in", "b"), column(rows, "Name"));
-    assertEquals(lists("Name", "b", "Location", share + "\\b", "Size", "0",
-        "Type", "tirn.native.reports.ntfs_reports.folders_accessible_accounts.type_folder",
-        "Creation Time", "116444736010000000", "Last Access Time", "116444736020000000",
-        "Last Write Time", "116444736030000000"), rows.get(2));
+    assertEquals(
+        lists("Name", "b", "Location", share + "\\b", "Size", "0", "Type",
+            "tirn.native.reports.ntfs_reports.folders_accessible_accounts.type_folder", "Creation Time",
+            "116444736010000000", "Last Access Time", "116444736020000000", "Last Write Time", "116444736030000000"),
+        rows.get(2));
     assertEquals(List.of(""), server.identities("files."));
   }
 }

@@ -22,8 +22,7 @@ class PermissionSearchesTest extends NativeTest {
   private static final String ANY = "tirn.reports.common.permissions.any";
   private static final Object[] WITH_FULL_CONTROL = {"Direct", "By group", "One type", "Heir"};
   private static final Object[] WITH_ANY_ENTRY = {
-    "Direct", "By group", "One type", "Heir", "Denied", "Almost", "One class", "Hands/down"
-  };
+      "Direct", "By group", "One type", "Heir", "Denied", "Almost", "One class", "Hands/down"};
 
   private AdObject ann;
   private AdObject outer;
@@ -66,8 +65,8 @@ class PermissionSearchesTest extends NativeTest {
     assertHolds(search(connection(), ANY, "true", properties("ShowComputersOnly", "", "ShowGroupsOnly", "")),
         "By group", "One type");
     assertHolds(search(connection(), ANY, "true", properties("ShowContactsOnly", "")), "Denied");
-    assertHolds(search(connection(), ANY, "false", properties("ShowOUsOnly", "")),
-        "Almost", "One class", "Hands/down", "Heir");
+    assertHolds(
+        search(connection(), ANY, "false", properties("ShowOUsOnly", "")), "Almost", "One class", "Hands/down", "Heir");
   }
 
   @Test
@@ -108,9 +107,11 @@ class PermissionSearchesTest extends NativeTest {
 
     String path = tree.get("canonicalName");
     List<Properties> rows = listener.rows();
-    assertHolds(rows.stream().filter(row -> row.containsKey(ann.sid())).map(row -> row.get(ann.sid()))
-        .collect(Collectors.toList()), path + "/Direct", path + "/One type",
-        tree.child("OU", "Hands/down").child("OU", "Heir").get("canonicalName"));
+    assertHolds(rows.stream()
+                    .filter(row -> row.containsKey(ann.sid()))
+                    .map(row -> row.get(ann.sid()))
+                    .collect(Collectors.toList()),
+        path + "/Direct", path + "/One type", tree.child("OU", "Hands/down").child("OU", "Heir").get("canonicalName"));
     assertTrue(rows.contains(properties(outer.sid(), path + "/Unrelated/By group")));
 
     reset();
@@ -126,8 +127,9 @@ class PermissionSearchesTest extends NativeTest {
     handler.GetUsersWithPermission(connection(), 17, listener, errors, ou.dn());
 
     List<Properties> rows = listener.rows();
-    assertEquals(properties("name", list("Ann"), "objectClass", ann.getAll("objectClass"),
-        "distinguishedName", list(ann.dn())), rows.get(0));
+    assertEquals(
+        properties("name", list("Ann"), "objectClass", ann.getAll("objectClass"), "distinguishedName", list(ann.dn())),
+        rows.get(0));
     assertEquals("Domain Admins", value(rows.get(1), "name"));
     assertTrue(value(rows.get(2), "distinguishedName").contains("CN=WellKnown Security Principals,"));
     assertEquals(list(new Properties()), rows.subList(3, rows.size()));
@@ -146,9 +148,9 @@ class PermissionSearchesTest extends NativeTest {
 
     Properties group =
         properties("distinguishedName", team.dn(), "cn", "Team", "objectGUID", team.guid(), "objectSID", team.sid());
-    assertEquals(properties("NAME", list("Bob"), "memberOf", list(group), "manager", list("Boss"),
-        "altRecipient", list("Boss"), "ForwardToMail", list("boss@example.test"),
-        "PRIMARYgroupID", list("Domain Users")), listener.onlyRow());
+    assertEquals(properties("NAME", list("Bob"), "memberOf", list(group), "manager", list("Boss"), "altRecipient",
+                     list("Boss"), "ForwardToMail", list("boss@example.test"), "PRIMARYgroupID", list("Domain Users")),
+        listener.onlyRow());
   }
 
   @Test

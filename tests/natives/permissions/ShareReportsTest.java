@@ -33,10 +33,11 @@ class ShareReportsTest extends NativeTest {
   @BeforeEach
   void makeServer() {
     server = Machine.create("fs1.example.test");
-    server.share("Data", FOLDER, "remark", "For all", "currentUses", 3, "security", "D:" + allow("", 0x1F01FF, EVERYONE)
-        + deny("", 9, team.sid()));
-    server.security(FOLDER, "O:" + ann.sid() + "D:" + allow("OICI", 0x90000, ann.sid()) + allow("", 2, orphan())
-        + allow("ID", 3, team.sid()));
+    server.share("Data", FOLDER, "remark", "For all", "currentUses", 3, "security",
+        "D:" + allow("", 0x1F01FF, EVERYONE) + deny("", 9, team.sid()));
+    server.security(FOLDER,
+        "O:" + ann.sid() + "D:" + allow("OICI", 0x90000, ann.sid()) + allow("", 2, orphan())
+            + allow("ID", 3, team.sid()));
   }
 
   private void reportShares(String host, Properties showOnly, Properties exclude, String... criteria) {
@@ -78,7 +79,8 @@ class ShareReportsTest extends NativeTest {
   void theNetworkApiGivesPlainDiskSharesAndWhatItCanOfEach() {
     server.share("Own$", "C:\\Own", "remark", "Private").share("Printer", "C:\\Spool", "type", 1);
     server.fail("shares.bind", 5).fail("shares.describe", "Own$", 5);
-    Properties basic = lists("Name", "Own$", "Description", "Private", "Host Computer", server.host, "Location", server.unc("Own$"));
+    Properties basic =
+        lists("Name", "Own$", "Description", "Private", "Host Computer", server.host, "Location", server.unc("Own$"));
     basic.putAll(properties("Local Path", list(), "Current User Count", list(), "Max User Count", list()));
 
     assertEquals(List.of(dataShare(server.host, "4294967295"), basic), sharesOf(server.host));
@@ -91,13 +93,14 @@ class ShareReportsTest extends NativeTest {
 
     errors.assertNone();
     assertEquals(List.of("folder", "folder", "folder", "share", "share"), listener.column("permissionType"));
-    assertEquals(List.of(list("17", "22"), list("17", "21", "22"), list("17"), list("17", "18", "22"), list("17", "22")),
+    assertEquals(
+        List.of(list("17", "22"), list("17", "21", "22"), list("17"), list("17", "18", "22"), list("17", "22")),
         listener.rows().stream().map(row -> row.get("criterias")).collect(toList()));
     Properties first = dataShare(server.host, "-1");
     first.putAll(lists("Owner name", ann.account(), "permissionType", "folder", "accessMaskVal", "589824", "permission",
         lists("sid", ann.sid(), "aceType", KEY + "accesstype_allow", "inheritedAce", KEY + "inherited_false",
-            "appliesTo", KEY + "appliesto_this_folder_subfolders_and_files",
-            "permissionStr", KEY + "accessperm_delete," + KEY + "accessperm_take_ownership")));
+            "appliesTo", KEY + "appliesto_this_folder_subfolders_and_files", "permissionStr",
+            KEY + "accessperm_delete," + KEY + "accessperm_take_ownership")));
     first.put("criterias", list("17", "22"));
     assertEquals(first, listener.rows().get(0));
 
@@ -157,16 +160,19 @@ class ShareReportsTest extends NativeTest {
 
   @Test
   void listsEachEntryThatHasANamedRight() {
-    server.security(FOLDER, "D:" + deny("OIIO", 0x90000, ann.sid()) + allow("", 0x80100000, ann.sid())
-        + allow("", 0x10000000, team.sid()) + allow("", 0x80000001, orphan()));
+    server.security(FOLDER,
+        "D:" + deny("OIIO", 0x90000, ann.sid()) + allow("", 0x80100000, ann.sid()) + allow("", 0x10000000, team.sid())
+            + allow("", 0x80000001, orphan()));
 
     List<?> rows = handler.GetFolderPermissions(connection(), server.unc("Data"), errors);
 
     assertEquals(List.of(0x90000, 0x10000000, 0x80000001), masks(rows));
-    assertEquals(properties("trustee", ann.account(), "domainName", "EXAMPLE", "objectType", "user", "sid", ann.sid(),
-        "accessMaskVal", "589824", "aceType", KEY + "accesstype_deny", "appliesTo", KEY + "appliesto_files_only",
-        "permission", KEY + "accessperm_delete\\" + KEY + "accessperm_take_ownership",
-        "inheritedAce", KEY + "inherited_false"), rows.get(0));
+    assertEquals(
+        properties("trustee", ann.account(), "domainName", "EXAMPLE", "objectType", "user", "sid", ann.sid(),
+            "accessMaskVal", "589824", "aceType", KEY + "accesstype_deny", "appliesTo", KEY + "appliesto_files_only",
+            "permission", KEY + "accessperm_delete\\" + KEY + "accessperm_take_ownership", "inheritedAce",
+            KEY + "inherited_false"),
+        rows.get(0));
     assertEquals("group", value(rows.get(1), "objectType"));
     assertFalse(row(rows, "trustee", orphan()).containsKey("objectType"));
     assertEquals(List.of("Everyone", team.account()),
@@ -185,7 +191,8 @@ class ShareReportsTest extends NativeTest {
     Properties unreachable = connection().controllers(Hosts.REFUSING).with("ACCOUNT_LOOKUP_STATUS", 0);
 
     assertEquals(List.of(), handler.GetFolderPermissions(unreachable, FOLDER, errors));
-    assertEquals(List.of("Everyone"), column(handler.GetFolderPermissionsFromLocal(unreachable, FOLDER, errors), "trustee"));
+    assertEquals(
+        List.of("Everyone"), column(handler.GetFolderPermissionsFromLocal(unreachable, FOLDER, errors), "trustee"));
   }
 
   @Test

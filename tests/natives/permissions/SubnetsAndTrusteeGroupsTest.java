@@ -19,8 +19,9 @@ class SubnetsAndTrusteeGroupsTest extends NativeTest {
   void listsSubnets() {
     AdObject subnet = DC1.object("CN=Subnets,CN=Sites," + DC1.configurationDn).create("subnet", "10.20.0.0/16");
     try {
-      assertEquals(properties("SUBNET_NAME", "10.20.0.0/16", "DISTINGUISHED_NAME", subnet.dn(), "OBJECT_GUID", subnet.guid(),
-          "DOMAIN_NAME", "example.test"), row(handler.GetAllSubnets(connection(), errors), "SUBNET_NAME", "10.20.0.0/16"));
+      assertEquals(properties("SUBNET_NAME", "10.20.0.0/16", "DISTINGUISHED_NAME", subnet.dn(), "OBJECT_GUID",
+                       subnet.guid(), "DOMAIN_NAME", "example.test"),
+          row(handler.GetAllSubnets(connection(), errors), "SUBNET_NAME", "10.20.0.0/16"));
       errors.assertNone();
     } finally {
       subnet.delete();
@@ -40,7 +41,8 @@ class SubnetsAndTrusteeGroupsTest extends NativeTest {
     Properties groups = handler.GetMemberOfForTrustee(connection(), list(ann.sid(), inner.sid(), STRANGER), errors);
 
     errors.assertNone();
-    assertHolds(values(groups, ann.sid()), inner.sid(), outer.sid(), DC1.wellKnown("Domain Users").sid(), "S-1-5-32-545");
+    assertHolds(
+        values(groups, ann.sid()), inner.sid(), outer.sid(), DC1.wellKnown("Domain Users").sid(), "S-1-5-32-545");
     assertHolds(values(groups, inner.sid()), outer.sid());
     assertHolds(values(groups, STRANGER));
   }

@@ -66,7 +66,7 @@ class ComputerReportsTest extends ReportCases {
     String[][] cases = {{SYSTEM, "", "Bare"}, {SYSTEM, "Pack 1", "Patched"}, {SYSTEM, "*12"}, {"Desk*", ""}};
     for (String[] one : cases) {
       handler.GetOSBasedComputers(connection(), sharedOu.dn(), ATTRIBUTES, listener, one[0], one[1], errors);
-      assertListed(List.of(one).subList(2, one.length).toArray(String[]::new));
+      assertListed(List.of(one).subList(2, one.length).toArray(String[] ::new));
     }
   }
 

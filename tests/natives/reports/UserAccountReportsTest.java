@@ -87,10 +87,11 @@ class UserAccountReportsTest extends UserListing {
   @Tag("linux")
   void terminalServicesAreAskedAsTheSessionsAccountOrNotAtAll() {
     String unreadable = ou.user("Unreadable").account();
-    Machine controller = Machine.of(DC1)
-        .terminalServices(ou.user("Allowed").account(), "tsAllowLogon", 1, "tsHomeDir", "H:\\allowed")
-        .terminalServices(ou.user("Denied").account(), "tsAllowLogon", 0)
-        .fail("terminalServices.query", unreadable, 5);
+    Machine controller =
+        Machine.of(DC1)
+            .terminalServices(ou.user("Allowed").account(), "tsAllowLogon", 1, "tsHomeDir", "H:\\allowed")
+            .terminalServices(ou.user("Denied").account(), "tsAllowLogon", 0)
+            .fail("terminalServices.query", unreadable, 5);
     ArrayList<String> names = list("cn", "sAMAccountName", "tsHomeDir");
 
     handler.GetUsersWithTerminalServerAccess(connection(), ou.dn(), names, listener, errors);

@@ -95,8 +95,9 @@ class UserExpiryReportsTest extends UserListing {
     String users = "(objectClass=user)";
     assertEquals(5, handler.GetPasswordExpiredCountForW2K8(connection(), dn, false, ages(-1, -1), 1, users, errors));
     assertEquals(4, handler.GetPasswordExpiredCountForW2K8(connection(), dn, true, ages(-1, -1), 1, users, errors));
-    assertEquals(1, handler.GetSoonToPasswordExpireCountForW2K8(
-        connection(), dn, true, ages(-DAY, -DAY), 30 * DAY, 7 * DAY, users, errors));
+    assertEquals(1,
+        handler.GetSoonToPasswordExpireCountForW2K8(
+            connection(), dn, true, ages(-DAY, -DAY), 30 * DAY, 7 * DAY, users, errors));
     errors.assertNone();
   }
 
@@ -179,11 +180,11 @@ class UserExpiryReportsTest extends UserListing {
   /** A settings object that locks the user out at the first wrong password. */
   private static AdObject policyFor(AdObject user) {
     return DC1.object("CN=Password Settings Container,CN=System," + DC1.baseDn)
-        .create("msDS-PasswordSettings", unique("policy"), "msDS-PSOAppliesTo", user,
-            "msDS-PasswordSettingsPrecedence", 1, "msDS-PasswordReversibleEncryptionEnabled", false,
-            "msDS-PasswordHistoryLength", 0, "msDS-PasswordComplexityEnabled", false, "msDS-MinimumPasswordLength", 0,
-            "msDS-MinimumPasswordAge", 0, "msDS-MaximumPasswordAge", -30 * DAY, "msDS-LockoutThreshold", 1,
-            "msDS-LockoutObservationWindow", -30 * MINUTE, "msDS-LockoutDuration", -30 * MINUTE);
+        .create("msDS-PasswordSettings", unique("policy"), "msDS-PSOAppliesTo", user, "msDS-PasswordSettingsPrecedence",
+            1, "msDS-PasswordReversibleEncryptionEnabled", false, "msDS-PasswordHistoryLength", 0,
+            "msDS-PasswordComplexityEnabled", false, "msDS-MinimumPasswordLength", 0, "msDS-MinimumPasswordAge", 0,
+            "msDS-MaximumPasswordAge", -30 * DAY, "msDS-LockoutThreshold", 1, "msDS-LockoutObservationWindow",
+            -30 * MINUTE, "msDS-LockoutDuration", -30 * MINUTE);
   }
 
   private static long ticks(Instant time) {

@@ -65,7 +65,8 @@ class UserFilterReportsTest extends UserListing {
   void aMissingContainerIsReported() {
     handler.GetUsers(connection(), "OU=Nowhere," + sharedOu.dn(), list("cn"), listener, errors);
 
-    assertEquals("example.test", errors.assertOnly("SEVERE", "80072030", "tirn.reports.native.failure.authentication").name);
+    assertEquals(
+        "example.test", errors.assertOnly("SEVERE", "80072030", "tirn.reports.native.failure.authentication").name);
     log.assertContains("Object Bind Failed,bind str: LDAP://", "Getting All Users Finished");
     listener.assertColumn("cn");
   }

@@ -26,8 +26,9 @@ class UserGroupReportsTest extends UserListing {
 
   @BeforeAll
   void hireTheCast() {
-    inner = sharedOu.ou("Branch").group("Inner (*)", "groupType", SECURITY | GLOBAL)
-        .addMembers(sharedOu.user("Nested"), sharedOu.computer("Machine"));
+    inner = sharedOu.ou("Branch")
+                .group("Inner (*)", "groupType", SECURITY | GLOBAL)
+                .addMembers(sharedOu.user("Nested"), sharedOu.computer("Machine"));
     sharedOu.user("Primary").setPrimaryGroup(inner);
     sharedOu.group("Outer", "groupType", SECURITY | DOMAIN_LOCAL)
         .addMembers(inner, sharedOu.user("Direct"), sharedOu.contact("Contact"));

@@ -48,8 +48,8 @@ class MemberTabsTest extends NativeTest {
     AdObject ann = ou.user("Ann");
     AdObject bob = ou.user("Bob");
     AdObject shared = ou.group("Shared").addMembers(ann);
-    AdObject top = ou.group("Top").addMembers(ou.group("Left").addMembers(shared), ou.group("Right").addMembers(shared),
-        bob);
+    AdObject top =
+        ou.group("Top").addMembers(ou.group("Left").addMembers(shared), ou.group("Right").addMembers(shared), bob);
     assertHolds(members(connection(), top, NESTED), sids(ann, ann, bob));
 
     shared.addMembers(top);
@@ -69,7 +69,7 @@ class MemberTabsTest extends NativeTest {
   @Test
   @Tag("linux")
   void listsALargeGroupWholeOrNotAtAll() {
-    AdObject[] users = Stream.of("A", "B", "C", "D", "E").map(ou::user).toArray(AdObject[]::new);
+    AdObject[] users = Stream.of("A", "B", "C", "D", "E").map(ou::user).toArray(AdObject[] ::new);
     AdObject group = ou.group("Large").addMembers(users);
     try (StrictFront front = StrictFront.start().valueLimit(2)) {
       assertHolds(members(front.connection(), group, NESTED), sids(users));

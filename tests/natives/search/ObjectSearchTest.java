@@ -48,13 +48,13 @@ class ObjectSearchTest extends NativeTest {
     assertEquals(List.of(team.guid()), column((List<?>) listener.row("cn", "Ann").get("memberOf"), "objectGUID"));
 
     reset();
-    assertEquals(List.of(),
-        handler.GetObjectsWithListener(connection(), base, CN, PEOPLE, listener.excludeChildOu(), errors));
+    assertEquals(
+        List.of(), handler.GetObjectsWithListener(connection(), base, CN, PEOPLE, listener.excludeChildOu(), errors));
     listener.assertColumn("cn", "Ann", "Cy");
 
     reset();
-    assertHolds(column(handler.GetObjectsWithListener(connection(), base, CN, PEOPLE, listener.returnData(), errors),
-        "cn"),
+    assertHolds(
+        column(handler.GetObjectsWithListener(connection(), base, CN, PEOPLE, listener.returnData(), errors), "cn"),
         "Ann", "Bob", "Cy");
     assertHolds(column(handler.GetObjectsWithOutListener(connection(), base, CN, "cn=B*", errors), "cn"), "Bob");
     assertEquals(List.of(), listener.rows());
@@ -99,8 +99,8 @@ class ObjectSearchTest extends NativeTest {
 
     String filter = "(sAMAccountName=" + bob.account() + ")";
     assertHolds(column(handler.GetObjectsWithOutListenerFromGC(connection(), null, CN, filter, errors), "cn"), "Bob");
-    assertEquals(List.of(),
-        handler.GetObjectsWithOutListenerFromGC(connection().without("GC_LIST"), null, CN, filter, errors));
+    assertEquals(
+        List.of(), handler.GetObjectsWithOutListenerFromGC(connection().without("GC_LIST"), null, CN, filter, errors));
     errors.assertNone();
   }
 
@@ -126,9 +126,12 @@ class ObjectSearchTest extends NativeTest {
     handler.GetDeletedObjects(connection(), list("objectGUID"), filter, listener, errors);
     listener.assertColumn("objectGUID", guids);
     assertHolds(column(handler.GetDeletedObjectsWithOutListener(connection(), list("objectGUID"), filter, errors),
-        "objectGUID"), guids);
-    Map.of("User", 2, "group", 1, "person", 0).forEach((objectClass, count) ->
-        assertEquals(count, handler.GetRecentlyDeletedObjectCount(connection(), null, filter, objectClass, errors)));
+                    "objectGUID"),
+        guids);
+    Map.of("User", 2, "group", 1, "person", 0)
+        .forEach((objectClass, count)
+                     -> assertEquals(count,
+                         handler.GetRecentlyDeletedObjectCount(connection(), null, filter, objectClass, errors)));
     errors.assertNone();
   }
 
@@ -137,7 +140,8 @@ class ObjectSearchTest extends NativeTest {
     handler.SearchUser(connection(), "(sAMAccountName=" + ann.account() + ")", listener, errors);
     Properties row = listener.onlyRow();
     assertEquals(Set.of("cn", "name", "objectClass", "distinguishedName", "objectSID", "whenCreated", "whenChanged",
-        "sAMAccountName", "objectGUID"), row.keySet());
+                     "sAMAccountName", "objectGUID"),
+        row.keySet());
     assertEquals(ann.uuid().toString().toUpperCase(), value(row, "objectGUID"));
 
     reset();
@@ -155,14 +159,9 @@ class ObjectSearchTest extends NativeTest {
   void aSearchTextCannotChangeTheFilter() {
     AdObject brackets = ou.user("Lee (temp)");
     AdObject backslash = ou.user("Max", "sn", "a\\z\\");
-    Map<String, List<AdObject>> cases = Map.of(
-        "Lee (temp)", List.of(brackets),
-        "*e \\28t*", List.of(brackets),
-        brackets.account(), List.of(brackets),
-        "a\\z\\", List.of(backslash),
-        "*\\", List.of(backslash),
-        "x)(cn=*", List.of(),
-        "x\\2", List.of());
+    Map<String, List<AdObject>> cases =
+        Map.of("Lee (temp)", List.of(brackets), "*e \\28t*", List.of(brackets), brackets.account(), List.of(brackets),
+            "a\\z\\", List.of(backslash), "*\\", List.of(backslash), "x)(cn=*", List.of(), "x\\2", List.of());
 
     cases.forEach((text, expected) -> {
       reset();
@@ -185,8 +184,8 @@ class ObjectSearchTest extends NativeTest {
   @Tag("linux")
   void countsPageByPageOnTheNamedController() {
     try (StrictFront front = StrictFront.start().pageLimit(1)) {
-      assertHolds(handler.GetMultiDCCount(connection().ssl(), base, front.host(), PEOPLE, false, errors),
-          ann.guid(), bob.guid(), cy.guid());
+      assertHolds(handler.GetMultiDCCount(connection().ssl(), base, front.host(), PEOPLE, false, errors), ann.guid(),
+          bob.guid(), cy.guid());
       assertTrue(front.count(LdapRequest::isLaterPage) >= 2);
 
       front.fail(2, LdapRequest::isLaterPage, 51);

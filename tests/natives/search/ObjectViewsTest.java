@@ -58,9 +58,8 @@ class ObjectViewsTest extends NativeTest {
         "physicalDeliveryOfficeName", "B12", "msRTCSIP-PrimaryHomeServer", ou, "protocolSettings", list("HTTP", "POP3"),
         "mDBUseDefaults", false, "msExchVersion", 1L << 31, "altRecipient", ou);
 
-    assertShows(view, ann, "General", "telephoneNumber", "fullName", "Ann Ærø", "displayName", "Ann Ærø",
-        "lastName", "Ærø", "emailAddress", "ann@example.test", "officeLocations", "B12", "physicalDeliveryOfficeName",
-            "B12");
+    assertShows(view, ann, "General", "telephoneNumber", "fullName", "Ann Ærø", "displayName", "Ann Ærø", "lastName",
+        "Ærø", "emailAddress", "ann@example.test", "officeLocations", "B12", "physicalDeliveryOfficeName", "B12");
     assertShows(view, ann, "Address", "streetAddress postOfficeBox postalCode st co");
     assertShows(view, ann, "Profile", "scriptPath profilePath homeDirectory homeDrive");
     assertShows(view, ann, "Telephones", TELEPHONES);
@@ -75,8 +74,8 @@ class ObjectViewsTest extends NativeTest {
   void anEmptyUserHasEveryRequestedTabUnderTheNameGiven() {
     ArrayList<String> names = list("general", "ADDRESS", "Profile", "Telephones", "Organization", "ExchangeServer",
         "LogonHours", "LcsServer", "Members");
-    Properties expected = properties("dialin", Map.of("msRASSavedFramedRoute", List.of()),
-        "groups", Map.of("Groups", List.of(), "PrimaryGroup", "Domain Users"));
+    Properties expected = properties("dialin", Map.of("msRASSavedFramedRoute", List.of()), "groups",
+        Map.of("Groups", List.of(), "PrimaryGroup", "Domain Users"));
     names.forEach(name -> expected.put(name, Map.of()));
     names.addAll(List.of("dialin", "groups"));
 
@@ -91,11 +90,12 @@ class ObjectViewsTest extends NativeTest {
 
     Properties account = tab(handler::GetUserObject, fresh, "Account");
     assertEquals(Set.of("accountDisabled", "normalAccount", "dontExpirePassword", "requirePreAuthentication",
-        "changePasswordNextLogon"), trueKeys(account));
+                     "changePasswordNextLogon"),
+        trueKeys(account));
     assertEquals(fresh.get("userPrincipalName"), account.get("userPrincipalName"));
     assertEquals(21 + 2, account.size());
-    assertEquals(Set.of("normalAccount", "passwordCannotChanged"),
-        trueKeys(tab(handler::GetUserObject, bound, "Account")));
+    assertEquals(
+        Set.of("normalAccount", "passwordCannotChanged"), trueKeys(tab(handler::GetUserObject, bound, "Account")));
   }
 
   @Test
@@ -110,12 +110,16 @@ class ObjectViewsTest extends NativeTest {
     assertShows(handler::GetUserObject, ann, "DialIn",
         "msNPCallingStationID msRADIUSCallbackNumber msRADIUSServiceType "
             + "msRADIUS-FramedInterfaceId msRADIUS-FramedIpv6Prefix",
-        "msNPAllowDialin", "true", "msRADIUSFramedIPAddress", "192.168.1.10",
-        "msRASSavedFramedRoute", list("10.1.0.0,255.255.240.0"));
+        "msNPAllowDialin", "true", "msRADIUSFramedIPAddress", "192.168.1.10", "msRASSavedFramedRoute",
+        list("10.1.0.0,255.255.240.0"));
     Properties week = tab(handler::GetUserObject, ann, "LogonHours");
     assertEquals(7, week.size());
-    assertEquals("000011" + "0".repeat(18), String.join("", values(week, "Sunday")));
-    assertEquals("1" + "0".repeat(23), String.join("", values(week, "Monday")));
+    assertEquals("000011"
+            + "0".repeat(18),
+        String.join("", values(week, "Sunday")));
+    assertEquals("1"
+            + "0".repeat(23),
+        String.join("", values(week, "Monday")));
     assertEquals(Collections.nCopies(24, "0"), week.get("Saturday"));
   }
 
@@ -152,8 +156,8 @@ class ObjectViewsTest extends NativeTest {
     for (String unknown : List.of("EXAMPLE\\*", "OTHER\\" + ann.account(), ann.account())) {
       assertNull(handler.GetUserObjectForNTFormat(connection(), unknown, list("Organization"), errors), unknown);
     }
-    assertEquals(Map.of(),
-        handler.GetUserObjectForNTFormat(connection().controllers(), ann.logonName(), list(), errors));
+    assertEquals(
+        Map.of(), handler.GetUserObjectForNTFormat(connection().controllers(), ann.logonName(), list(), errors));
   }
 
   @Test
@@ -190,9 +194,10 @@ class ObjectViewsTest extends NativeTest {
     Properties object = tab(handler::GetObject, desk, "Object");
     assertTrue(value(object, "whenCreated").matches("1\\d{17}") && value(object, "whenChanged").matches("1\\d{17}"));
     object.keySet().removeAll(Set.of("whenCreated", "whenChanged"));
-    assertEquals(Map.of("ms-Mcs-AdmPwd", password, "ms-Mcs-AdmPwdExpirationTime", "6442450944",
-        "objectClass", desk.getAll("objectClass"), "uSNCreated", desk.get("uSNCreated"),
-        "uSNChanged", desk.get("uSNChanged"), "FQDN", desk.get("canonicalName")), object);
+    assertEquals(Map.of("ms-Mcs-AdmPwd", password, "ms-Mcs-AdmPwdExpirationTime", "6442450944", "objectClass",
+                     desk.getAll("objectClass"), "uSNCreated", desk.get("uSNCreated"), "uSNChanged",
+                     desk.get("uSNChanged"), "FQDN", desk.get("canonicalName")),
+        object);
     log.assertLacks(password);
   }
 
@@ -200,22 +205,21 @@ class ObjectViewsTest extends NativeTest {
   void showsGroupsUnitsFoldersPrintersAndTheDomain() {
     AdObject group = ou.group("Team");
     ou.group("All").addMembers(group);
-    assertShows(handler::GetGroupObject, group, "General", "mail info description", "name", "Team", "groupType",
-        "-2147483646");
+    assertShows(
+        handler::GetGroupObject, group, "General", "mail info description", "name", "Team", "groupType", "-2147483646");
     assertEquals(Map.of("Groups", List.of("All")), tab(handler::GetGroupObject, group, "Groups"));
 
     ou.set("facsimileTelephoneNumber", "34", "l", "Oslo");
     assertShows(handler::GetOUObject, ou, "General",
-        "description postalAddress telephoneNumber street st postalCode co",
-        "faxNumber", "34", "localityName", "Oslo");
+        "description postalAddress telephoneNumber street st postalCode co", "faxNumber", "34", "localityName", "Oslo");
 
     AdObject folder = ou.create("volume", "Share", "uNCName", "x", "keywords", list("a", "b"));
     assertShows(handler::GetSharedFolderObject, folder, "General", "uNCName description", "keywords", list("a", "b"));
 
     AdObject printer = ou.create("printQueue", "Laser", "uNCName", "x", "printerName", "x", "serverName", "x",
         "shortServerName", "x", "versionNumber", 4, "printColor", true, "printDuplexSupported", false);
-    assertShows(handler::GetPrinterObject, printer, "General", "location description driverName",
-        "printColor", "true", "printDuplexSupported", "false");
+    assertShows(handler::GetPrinterObject, printer, "General", "location description driverName", "printColor", "true",
+        "printDuplexSupported", "false");
 
     assertEquals("example", tab(handler::GetDomainDNSObject, DC1.root(), "General").get("name"));
     assertEquals("example.test/", tab(handler::GetDomainDNSObject, DC1.root(), "Object").get("FQDN"));

@@ -45,11 +45,12 @@ class SchemaReaderTest extends NativeTest {
   void listsExtendedRightsWithTheirPropertySets() {
     List<?> rights = handler.GetExtendedRights(connection(), USER_CLASS, errors);
 
-    assertEquals(properties("cn", list("User-Force-Change-Password"), "rightsGUID", list(RESET_PASSWORD.toLowerCase()),
-        "displayName", list("User Force Change Password"), "validAccesses", list("256"), "properties", list()),
+    assertEquals(
+        properties("cn", list("User-Force-Change-Password"), "rightsGUID", list(RESET_PASSWORD.toLowerCase()),
+            "displayName", list("User Force Change Password"), "validAccesses", list("256"), "properties", list()),
         row(rights, "cn", "User-Force-Change-Password"));
-    assertTrue(displayNames(row(rights, "cn", "User-Logon").get("properties"),
-        "ldapDisplayName").contains("logonHours"));
+    assertTrue(
+        displayNames(row(rights, "cn", "User-Logon").get("properties"), "ldapDisplayName").contains("logonHours"));
     assertEquals(rights, handler.GetExtendedRights(connection(), USER_CLASS.replaceAll("[{}]", ""), errors));
   }
 
@@ -63,8 +64,8 @@ class SchemaReaderTest extends NativeTest {
   @Test
   void describesWhatMayBeGrantedOnAClass() {
     AdObject unit = DC1.object("CN=Organizational-Unit," + DC1.schemaDn);
-    Properties permissions = handler.GetPermissions(connection(), unit.dn(), "bf967aa5-0de6-11d0-a285-00aa003049e2",
-        errors);
+    Properties permissions =
+        handler.GetPermissions(connection(), unit.dn(), "bf967aa5-0de6-11d0-a285-00aa003049e2", errors);
 
     assertTrue(column((List<?>) permissions.get("extendedPermission"), "cn").contains("Generate-RSoP-Logging"));
     Properties attributes = (Properties) permissions.get("schemaPermission");
@@ -73,7 +74,7 @@ class SchemaReaderTest extends NativeTest {
     }
     // One names the OU among its system superiors, the other among those that were added.
     assertTrue(displayNames(permissions.get("objectClasses"), "lDAPDisplayName")
-        .containsAll(List.of("user", "msExchDynamicDistributionList")));
+            .containsAll(List.of("user", "msExchDynamicDistributionList")));
   }
 
   @Test

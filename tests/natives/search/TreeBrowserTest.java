@@ -43,10 +43,11 @@ class TreeBrowserTest extends NativeTest {
   void tellsWhichChildrenCanBeExpanded() {
     DirectoryObject node = handler.GetADObjects(connection(), root.dn(), false, null, false, errors);
 
-    assertEquals(List.of(root.dn(), root.dn(), root.dn()),
-        List.of(node.getGuid(), node.getName(), node.getRelativeName()));
+    assertEquals(
+        List.of(root.dn(), root.dn(), root.dn()), List.of(node.getGuid(), node.getName(), node.getRelativeName()));
     assertEquals(Map.of("Full, A/B", "organizationalUnit container", "Empty", "organizationalUnit container leaf",
-        "Share", "volume leaf"), describe(node));
+                     "Share", "volume leaf"),
+        describe(node));
     assertEquals(full.dn(), ((DirectoryObject) node.getChildObjects().get(full.guid())).getRelativeName());
     log.assertLacks("Error");
   }
@@ -56,8 +57,8 @@ class TreeBrowserTest extends NativeTest {
     for (String guid : List.of(root.guid(), root.uuid().toString())) {
       DirectoryObject node = handler.GetADObjects(connection(), guid, true, list("volume", "group"), true, errors);
 
-      assertEquals(List.of(guid, root.name(), root.dn()),
-          List.of(node.getGuid(), node.getName(), node.getRelativeName()));
+      assertEquals(
+          List.of(guid, root.name(), root.dn()), List.of(node.getGuid(), node.getName(), node.getRelativeName()));
       assertEquals(Map.of("Share", "volume"), describe(node));
     }
   }

@@ -566,16 +566,16 @@ public class ADHandler {
   // ---- User reports ----
 
   /** Lists the users in more than one group; the attributes must include memberOf. */
-  public native void GetUsersWithMultiGroups(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithMultiGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the disabled users; the attributes must include userAccountControl. */
-  public native void GetDisabledAccounts(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetDisabledAccounts(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who need a smart card; the attributes must include userAccountControl. */
-  public native void GetSmartCardEnabledUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetSmartCardEnabledUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who may log on in all (mode 1) or none of the hours, each a "dayByte" and a "timeBit". */
   public native void GetLogonHourReports(Properties connection, String container, ArrayList<?> attributes,
@@ -606,12 +606,12 @@ public class ADHandler {
       String directOnly, NativeListener listener, NativeError errors);
 
   /** Lists all users, with the terminal-services settings that follow sAMAccountName among the attributes. */
-  public native void GetUsersTerminalServiceProperties(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersTerminalServiceProperties(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who may log on to terminal servers; the attributes must include sAMAccountName. */
-  public native void GetUsersWithTerminalServerAccess(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithTerminalServerAccess(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Runs the report on modified users; the filter says what is recent. */
   public native void GetRecentlyModifiedUsers(Properties connection, String container, ArrayList<?> attributes,
@@ -646,12 +646,12 @@ public class ADHandler {
       ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users whose account has expired. */
-  public native void GetAccountExpiredUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetAccountExpiredUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users whose account never expires. */
-  public native void GetAccountNeverExpiredUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetAccountNeverExpiredUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users whose password expires within the window; age and window count 100 ns. */
   public native void GetSoonToPasswordExpireUsersForW2K8(Properties connection, String container,
@@ -687,32 +687,32 @@ public class ADHandler {
       ArrayList<?> attributes, String filter, NativeListener listener, NativeError errors);
 
   /** Lists the users who cannot change their password; the attributes must include sAMAccountName. */
-  public native void GetCannotChangPwdUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetCannotChangPwdUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the published print queues. */
-  public native void GetAllPrinters(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetAllPrinters(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users of each security group; the attributes must include groupType and distinguishedName. */
-  public native void GetUsersWithSecurityGroups(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithSecurityGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users of each distribution group; the attributes must include groupType and distinguishedName. */
-  public native void GetUsersWithDistributionGroups(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithDistributionGroups(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users without a manager. */
-  public native void GetUnManagedUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUnManagedUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who have direct reports. */
-  public native void GetAllManagerUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetAllManagerUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users whose account flags say that the password never expires. */
-  public native void GetPwdNeverExpireUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetPwdNeverExpireUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users of each group of a type ("Security" or other) and scope ("Universal", "Global" or other). */
   public native void GetUsersWithScopeBasedGroups(Properties connection, String container, ArrayList<?> attributes,
@@ -735,24 +735,24 @@ public class ADHandler {
       ArrayList<?> neverExpiring, int domainRule, NativeListener listener, NativeError errors);
 
   /** Lists the users who need no password. */
-  public native void GetPwdNotRequiredUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetPwdNotRequiredUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users with a logon script. */
-  public native void GetUsersWithScriptPath(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithScriptPath(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users without a logon script. */
-  public native void GetUsersWithoutScriptPath(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetUsersWithoutScriptPath(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who must change their password at the next logon. */
-  public native void GetMustChangePwdUsers(Properties connection, String container, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetMustChangePwdUsers(
+      Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the deleted users that match the filter; the attributes must include objectClass. */
-  public native void GetRecentlyDeletedUsers(Properties connection, String filter, ArrayList<?> attributes,
-      NativeListener listener, NativeError errors);
+  public native void GetRecentlyDeletedUsers(
+      Properties connection, String filter, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
   /** Lists the users who are enabled for instant messaging, or all others. */
   public native void GetLyncEnabledUsers(Properties connection, String container, ArrayList<?> attributes,
@@ -1064,8 +1064,8 @@ public class ADHandler {
       NativeListener listener, NativeError errors);
 
   /** Sends the contact whose GUID has these 32 hexadecimal digits to the listener, if it can be read. */
-  public native void UpdateContact(Properties connection, String guid, ArrayList<?> names, NativeListener listener,
-      NativeError errors);
+  public native void UpdateContact(
+      Properties connection, String guid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   /** Deletes a contact and everything beneath it. */
   public native long DeleteContact(Properties connection, String dn, NativeError errors);
@@ -1075,8 +1075,8 @@ public class ADHandler {
       ArrayList<?> groups, NativeError errors);
 
   /** Creates a dynamic distribution list with its attributes. */
-  public native long AddDLGroup(Properties connection, String container, String name, ArrayList<?> attributes,
-      NativeError errors);
+  public native long AddDLGroup(
+      Properties connection, String container, String name, ArrayList<?> attributes, NativeError errors);
 
   /** Changes the one group that the filter matches. A refused write returns the server's positive extended error. */
   public native long SearchAndModifyGroup(Properties connection, String container, String filter,
@@ -1090,20 +1090,20 @@ public class ADHandler {
   public native long DeleteGroup(Properties connection, String dn, NativeError errors);
 
   /** Adds or removes members by their SIDs, which may be of another forest. */
-  public native long AddCrossForestMembers(Properties connection, String groupDn, ArrayList<?> memberSids,
-      boolean remove, NativeError errors);
+  public native long AddCrossForestMembers(
+      Properties connection, String groupDn, ArrayList<?> memberSids, boolean remove, NativeError errors);
 
   /** Adds one SID, which may be of another forest, to each of the groups. */
-  public native long AddToCrossForestGroups(Properties connection, String memberSid, ArrayList<?> groupDns,
-      NativeError errors);
+  public native long AddToCrossForestGroups(
+      Properties connection, String memberSid, ArrayList<?> groupDns, NativeError errors);
 
   /** Creates a computer account. It stays whatever fails afterwards; a refused password is a warning. */
   public native long AddComputer(Properties connection, String container, String name, String accountName,
       String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> groups, NativeError errors);
 
   /** Sends the computer with this SID to the listener, if it can be read. */
-  public native void UpdateComputer(Properties connection, String sid, ArrayList<?> names, NativeListener listener,
-      NativeError errors);
+  public native void UpdateComputer(
+      Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
   /** Changes the one computer that the filter matches. It may leave all its groups before it joins these. */
   public native long SearchAndModifyComputer(Properties connection, String container, String filter,
@@ -1117,16 +1117,16 @@ public class ADHandler {
   public native long CheckOU(Properties connection, String dn, NativeError errors);
 
   /** Creates an organizational unit and writes its attributes. The class name is "organizationalUnit" or "OU". */
-  public native long CreateOU(Properties connection, String className, String name, String parent,
-      ArrayList<?> attributes, NativeError errors);
+  public native long CreateOU(
+      Properties connection, String className, String name, String parent, ArrayList<?> attributes, NativeError errors);
 
   /** Creates an organizational unit, and hands the errors object the attribute values that it asks for. */
-  public native long CreateObject(Properties connection, String className, String name, String parent,
-      NativeError errors);
+  public native long CreateObject(
+      Properties connection, String className, String name, String parent, NativeError errors);
 
   /** Writes attributes of the one organizational unit that the filter matches. */
-  public native long SearchAndModifyOU(Properties connection, String container, String filter, ArrayList<?> attributes,
-      NativeError errors);
+  public native long SearchAndModifyOU(
+      Properties connection, String container, String filter, ArrayList<?> attributes, NativeError errors);
 
   // ---- File servers: permissions, DFS, folders and shares ----
 

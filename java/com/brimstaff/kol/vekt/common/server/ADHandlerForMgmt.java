@@ -57,17 +57,19 @@ public class ADHandlerForMgmt {
 
   // ---- Management of contacts, groups, computers and organizational units ----
 
-  /** Writes attributes of a group. Then it leaves and joins what the options name or, without them, joins the groups. */
+  /**
+   * Writes attributes of a group. Then it leaves and joins what the options name or, without them, joins the groups.
+   */
   public native long ModifyGroup(Properties connection, String sid, ArrayList<?> attributes, ArrayList<?> groups,
       Properties options, NativeError errors);
 
   /** Adds every member to every group, or removes it. */
-  public native long ModifyGroupsWithUserDNList(Properties connection, ArrayList<?> groupSids, ArrayList<?> memberDns,
-      boolean remove, NativeError errors);
+  public native long ModifyGroupsWithUserDNList(
+      Properties connection, ArrayList<?> groupSids, ArrayList<?> memberDns, boolean remove, NativeError errors);
 
   /** Restores a deleted object under the given DN. Returns 0, or the server's LDAP result code. */
-  public native long RestoreDeletedObject(Properties connection, String deletedDn, String restoreDn,
-      NativeError errors);
+  public native long RestoreDeletedObject(
+      Properties connection, String deletedDn, String restoreDn, NativeError errors);
 
   // ---- File servers: permissions, DFS, folders and shares ----
 
