@@ -19,6 +19,7 @@ import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 
 /** What other tests take for granted. If it did not hold, some of them would pass without checking anything. */
+@Tag("slow")
 class TestDomainTest extends DirectoryTest {
   @Test
   @Tag("windows")

@@ -18,6 +18,7 @@ import support.NativeTest;
 
 /** The choice of a controller, and the frame around every native. */
 @Tag("windows")
+@Tag("slow")
 class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
 

@@ -8,11 +8,13 @@ import static support.Values.values;
 import java.util.ArrayList;
 import java.util.concurrent.FutureTask;
 import org.junit.jupiter.api.BeforeAll;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.NativeTest;
 import support.TestDomain;
 
 /** A chain of groups that is deeper than the limit, walked on a thread with a quarter of the usual stack. */
+@Tag("slow")
 class DeepNestingTest extends NativeTest {
   private static final int NESTED = 1003;
   /** The group below the last one that is walked still gets its row. */

@@ -16,6 +16,7 @@ import java.util.function.Consumer;
 import java.util.function.Supplier;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.DirectoryAce;
@@ -24,6 +25,7 @@ import support.NativeTest;
 import support.StrictFront;
 
 /** Fails each directory request of a call in turn. What was not done must show, and nothing else may be lost. */
+@Tag("slow")
 class FaultsTest extends NativeTest {
   private static final String WARNING = "tirn.user_mgmt.native.warning.";
   private static final String CHANGE_PASSWORD = "{AB721A53-1E2F-11D0-9819-00AA0040529B}";

@@ -28,6 +28,7 @@ import support.RecordedErrors;
 import support.RecordingListener;
 
 /** Sixteen threads call at once. Each has an account of its own, which alone may see and change one OU. */
+@Tag("slow")
 class ThreadsTest extends NativeTest {
   private static final int THREADS = 16;
   private static final int CALLS_PER_ROUND = 5;
