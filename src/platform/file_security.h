@@ -19,8 +19,9 @@ Result<SecurityDescriptor> ReadSecurity(TextView path, SecurityParts parts);
 Status WriteSecurity(TextView path, const SecurityDescriptor& descriptor, SecurityParts parts,
                      DaclProtection protection = DaclProtection::Unchanged);
 
-/// Makes the last component only, with these entries and no inherited ones.
-Status MakeFolderWithDacl(TextView path, const Acl& dacl);
+/// Makes the last component only, with these entries first. As for any new item, an unprotected DACL (Unchanged is
+/// the same here) then gets what the parent hands down, as inherited entries; a protected one holds these alone.
+Status MakeFolderWithDacl(TextView path, const Acl& dacl, DaclProtection protection);
 
 }  // namespace files
 }  // namespace vekt

@@ -51,8 +51,10 @@ bool Provisioning::MakeFolder(const Text& path, const OptionalList& rows) const 
   if (!logon) return false;
 
   MgmtLog(kCourse, kDirectoryNameLine, path);
+  // The rows are the whole DACL: nothing that the parent hands down joins them, now or later.
   const Status status = entries.empty() ? files::MakeFolder(path)
-                                        : files::MakeFolderWithDacl(path, BuildAclFromAceList(*this, {}, entries));
+                                        : files::MakeFolderWithDacl(path, BuildAclFromAceList(*this, {}, entries),
+                                                                    DaclProtection::Protected);
   if (!status.ok()) {
     MgmtLog(kCourse, "Error in CreateDirectory,Code %d", status);
     ReportFailure(status);

@@ -100,13 +100,16 @@ Status WriteSecurity(TextView path, const SecurityDescriptor& descriptor, Securi
   return StoreAndPropagate(location->realPath, *item);
 }
 
-Status MakeFolderWithDacl(TextView path, const Acl& dacl) {
+Status MakeFolderWithDacl(TextView path, const Acl& dacl, DaclProtection protection) {
   SecurityDescriptor item{.owner = well_known::Administrators(), .group = well_known::LocalSystem(), .dacl = dacl};
-  item.dacl = ComputeDacl(item, /*isFolder=*/true, std::nullopt);
+  item.SetControl(kDaclPresent, true);
+  item.SetControl(kDaclProtected, protection == DaclProtection::Protected);
   if (const Result<Text> sddl = ToSddl(item); !sddl) return sddl.error();
   if (Status status = MakeFolder(path); !status.ok()) return status;
   const Result<Location> location = simulated::Locate(path, "files.initialSecurity");
-  return location ? Store(location->realPath, item) : location.error();
+  if (!location) return location.error();
+  const Status inherited = InheritAnew(location->realPath, item);
+  return inherited.ok() ? Store(location->realPath, item) : inherited;
 }
 
 }  // namespace vekt::files

@@ -17,10 +17,12 @@ Status WriteSecurity(TextView path, const SecurityDescriptor& descriptor, Securi
   return WriteNamedSecurity(*systemPath, SE_FILE_OBJECT, descriptor, parts, protection);
 }
 
-Status MakeFolderWithDacl(TextView path, const Acl& dacl) {
+Status MakeFolderWithDacl(TextView path, const Acl& dacl, DaclProtection protection) {
   const Result<Text> systemPath = SystemPath(path);
   if (!systemPath) return systemPath.error();
-  Result<Bytes> descriptor = SecurityDescriptor{.dacl = dacl}.ToBytes();
+  SecurityDescriptor security{.dacl = dacl};
+  security.SetControl(kDaclProtected, protection == DaclProtection::Protected);
+  Result<Bytes> descriptor = security.ToBytes();
   if (!descriptor) return descriptor.error();
   SECURITY_ATTRIBUTES attributes{.nLength = sizeof attributes, .lpSecurityDescriptor = descriptor->data()};
   return CreateDirectoryW(Wide(*systemPath), &attributes) ? Status() : LastError();

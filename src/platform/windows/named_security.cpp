@@ -44,6 +44,13 @@ Result<SecurityDescriptor> FromSystemDescriptor(PSECURITY_DESCRIPTOR descriptor)
                             .sacl = *std::move(sacl)};
 }
 
+SECURITY_INFORMATION SecurityInformationOf(SecurityParts parts, DaclProtection protection) {
+  SECURITY_INFORMATION information = parts;
+  if (protection == DaclProtection::Protected) information |= PROTECTED_DACL_SECURITY_INFORMATION;
+  if (protection == DaclProtection::Unprotected) information |= UNPROTECTED_DACL_SECURITY_INFORMATION;
+  return information;
+}
+
 Result<SecurityDescriptor> ReadNamedSecurity(const Text& name, SE_OBJECT_TYPE type, SecurityParts parts) {
   LocalPointer<void> descriptor;
   const Status status =
@@ -60,11 +67,9 @@ Status WriteNamedSecurity(const Text& name, SE_OBJECT_TYPE type, const SecurityD
   Result<Bytes> sacl = descriptor.sacl ? AclToBytes(*descriptor.sacl) : Bytes();
   if (!sacl) return sacl.error();
 
-  SECURITY_INFORMATION information = parts;
-  if (protection == DaclProtection::Protected) information |= PROTECTED_DACL_SECURITY_INFORMATION;
-  if (protection == DaclProtection::Unprotected) information |= UNPROTECTED_DACL_SECURITY_INFORMATION;
-  return ToStatus(SetNamedSecurityInfoW(Wide(name), type, information, DataOrNull<PSID>(owner), DataOrNull<PSID>(group),
-                                        DataOrNull<PACL>(*dacl), DataOrNull<PACL>(*sacl)));
+  return ToStatus(SetNamedSecurityInfoW(Wide(name), type, SecurityInformationOf(parts, protection),
+                                        DataOrNull<PSID>(owner), DataOrNull<PSID>(group), DataOrNull<PACL>(*dacl),
+                                        DataOrNull<PACL>(*sacl)));
 }
 
 }  // namespace vekt

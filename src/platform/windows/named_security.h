@@ -12,6 +12,9 @@ namespace vekt {
 /// From the absolute or the self-relative form. Null gives an empty descriptor.
 Result<SecurityDescriptor> FromSystemDescriptor(PSECURITY_DESCRIPTOR descriptor);
 
+/// What a write tells Windows: the parts, and what becomes of the DACL's protection.
+SECURITY_INFORMATION SecurityInformationOf(SecurityParts parts, DaclProtection protection);
+
 Result<SecurityDescriptor> ReadNamedSecurity(const Text& name, SE_OBJECT_TYPE type, SecurityParts parts);
 Status WriteNamedSecurity(const Text& name, SE_OBJECT_TYPE type, const SecurityDescriptor& descriptor,
                           SecurityParts parts, DaclProtection protection);

@@ -44,7 +44,7 @@ class ProvisioningTest extends NativeTest {
   }
 
   @Test
-  void newFolderInheritsOrHasJustTheRowsReversed() {
+  void newFolderInheritsOrHasJustTheRowsReversedAndKeepsThem() {
     assertEquals(1, handler.CreateFolder(connection(), fresh, errors));
     assertEquals(1, management.CreateFolderAll(connection(), fresh + "\\Plain", list(), 0, errors));
     assertNull(server.security("C:\\Data\\New\\Plain"));
@@ -56,9 +56,16 @@ class ProvisioningTest extends NativeTest {
             list(bySid, unknown, aceRow(ALLOW, FULL), aceRow(AUDIT, FULL, "SID", EVERYONE),
                 aceRow(ALLOW, FULL, "DN", ann.dn())),
             0, errors));
-    assertEquals("D:(A;OICI;FA;;;" + ann.sid() + ")(D;OICI;FR;;;WD)", server.dacl("C:\\Data\\New\\Own"));
+    String own = "D:PAI(A;OICI;FA;;;" + ann.sid() + ")(D;OICI;FR;;;WD)";
+    assertEquals(own, server.dacl("C:\\Data\\New\\Own"));
     assertEquals(1, management.CreateFolderAll(connection(), fresh + "\\Closed", list(unknown), 0, errors));
-    assertEquals("D:", server.dacl("C:\\Data\\New\\Closed"));
+    assertEquals("D:PAI", server.dacl("C:\\Data\\New\\Closed"));
+
+    // What the parent hands down later reaches only the folder that inherits.
+    assertEquals(1, management.AddACEs(connection(), list(aceRow(ALLOW, READ, "SID", EVERYONE)), fresh, errors));
+    assertEquals("D:AI(A;OICIID;FR;;;WD)(A;OICIID;FA;;;BA)", server.dacl("C:\\Data\\New\\Plain"));
+    assertEquals(own, server.dacl("C:\\Data\\New\\Own"));
+    assertEquals("D:PAI", server.dacl("C:\\Data\\New\\Closed"));
     errors.assertNone();
 
     assertEquals(0, handler.CreateFolder(connection(), fresh + "\\No\\Parent", errors));

@@ -99,7 +99,7 @@ TEST_F(FilesTest, TakesPathsBeyond260Characters) {
 // Wine keeps no more of a DACL than Linux's mode bits can hold.
 TEST_F(FilesTest, TakesAndGivesSecurity) {
   const SecurityDescriptor open = ParseSddl(u"D:(A;OICI;FA;;;WD)").value();
-  ASSERT_TRUE(MakeFolderWithDacl(scratch / u"folder", *open.dacl).ok());
+  ASSERT_TRUE(MakeFolderWithDacl(scratch / u"folder", *open.dacl, DaclProtection::Protected).ok());
   EXPECT_TRUE(WriteSecurity(scratch / u"folder", open, kDaclPart, DaclProtection::Protected).ok());
 
   const SecurityDescriptor read = ReadSecurity(scratch / u"folder", kOwnerPart | kDaclPart).value();

@@ -69,15 +69,21 @@ TEST_F(FileSecurityTest, PropagationKeepsOwnEntriesAndStopsAtProtectionAndLinks)
   EXPECT_EQ(Dacl(u"top\\link\\file"), "D:AI(A;ID;FA;;;SY)");
 }
 
-TEST_F(FileSecurityTest, ANewFolderHasTheGivenEntriesAloneAndNothingOfItsPredecessor) {
-  ASSERT_TRUE(files::MakeFolderWithDacl(Shared(u"new"), *ParseSddl(u"D:(A;OICI;FR;;;BU)").value().dacl).ok());
-  EXPECT_EQ(Dacl(u"new"), "D:(A;OICI;FR;;;BU)");
-  EXPECT_EQ(files::MakeFolderWithDacl(Shared(u"new"), {}).code(), win32::kAlreadyExists);
+TEST_F(FileSecurityTest, ANewFolderInheritsUnlessProtectedAndHasNothingOfItsPredecessor) {
+  const Acl given = *ParseSddl(u"D:(A;OICI;FR;;;BU)").value().dacl;
+  ASSERT_TRUE(files::MakeFolderWithDacl(Shared(u"new"), given, DaclProtection::Protected).ok());
+  ASSERT_TRUE(files::MakeFolderWithDacl(Shared(u"open"), given, DaclProtection::Unchanged).ok());
+  EXPECT_EQ(Dacl(u"new"), "D:PAI(A;OICI;FR;;;BU)");
+  EXPECT_EQ(Dacl(u"open"), "D:AI(A;OICI;FR;;;BU)(A;OICIID;FA;;;SY)");
+  Write(u"", u"D:(A;OICI;FA;;;BA)", DaclProtection::Protected);
+  EXPECT_EQ(Dacl(u"new"), "D:PAI(A;OICI;FR;;;BU)");
+  EXPECT_EQ(Dacl(u"open"), "D:AI(A;OICI;FR;;;BU)(A;OICIID;FA;;;BA)");
+  EXPECT_EQ(files::MakeFolderWithDacl(Shared(u"new"), {}, DaclProtection::Protected).code(), win32::kAlreadyExists);
 
   ASSERT_TRUE(files::RemoveFolder(Shared(u"new")).ok());
   EXPECT_EQ(CodeOf(files::ReadSecurity(Shared(u"new"), kDaclPart)), win32::kFileNotFound);
   ASSERT_TRUE(files::MakeFolder(Shared(u"new")).ok());
-  EXPECT_EQ(Dacl(u"new"), "D:AI(A;OICIID;FA;;;SY)");
+  EXPECT_EQ(Dacl(u"new"), "D:AI(A;OICIID;FA;;;BA)");
 }
 
 }  // namespace
