@@ -76,6 +76,9 @@ inline constexpr Code kInvalidSecurityDescriptor = 1338;
 inline constexpr Code kNoSuchDomain = 1355;
 inline constexpr Code kRpcServerUnavailable = 1722;
 inline constexpr Code kCannotResolveName = 1921;
+
+/// The Win32 error that an HRESULT of that facility carries; any other code as it is.
+constexpr Code FromHresult(Code code) { return (code & 0xFFFF0000) == 0x80070000 ? code & 0xFFFF : code; }
 }  // namespace win32
 
 /// How an operation ended. An operation without a value returns a Status; one with a value, a Result.

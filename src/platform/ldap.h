@@ -137,4 +137,10 @@ class Connection {
   std::unique_ptr<State> state_;
 };
 
+/// Sends the search and waits for the whole of its answer.
+inline SearchReply Search(Connection& connection, const SearchRequest& request) {
+  const auto started = connection.StartSearch(request);
+  return started ? connection.AwaitSearch(*started) : SearchReply{.outcome = started.error()};
+}
+
 }  // namespace vekt::ldap

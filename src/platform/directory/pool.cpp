@@ -42,10 +42,7 @@ Status Link::Conclude(const ldap::Outcome& outcome) {
   return ToStatus(outcome);
 }
 
-ldap::SearchReply Link::Search(const ldap::SearchRequest& request) {
-  const auto started = connection.StartSearch(request);
-  return started ? connection.AwaitSearch(*started) : ldap::SearchReply{.outcome = started.error()};
-}
+ldap::SearchReply Link::Search(const ldap::SearchRequest& request) { return ldap::Search(connection, request); }
 
 void Link::KeepAlive() {
   if (broken || IdleTicks(*this) < kKeepAliveTicks) return;

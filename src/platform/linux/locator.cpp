@@ -11,7 +11,6 @@
 #include <array>
 #include <string>
 
-#include "platform/controller_list.h"
 #include "platform/linux/ldap_handle.h"
 
 namespace vekt {
@@ -148,13 +147,6 @@ Result<LocatedController> LocateController(const LocatorQuery& query) {
   const bool flat = query.form == LocatorQuery::Form::Flat;
   return LocatedController{.name = Concat(u"\\\\", flat ? found->flatHost : found->dnsHost),
                            .domain = flat ? found->flatDomain : found->dnsDomain};
-}
-
-std::expected<Texts, ControllerListFailure> ListControllers(const Text& domain) {
-  const Result<LocatedController> located = LocateController({.domain = domain});
-  if (!located) return std::unexpected(ControllerListFailure{.duringBind = true, .status = located.error()});
-  Resolver resolver;
-  return ControllersOf(resolver, located->domain);
 }
 
 }  // namespace vekt

@@ -10,10 +10,8 @@ constexpr Code kNoAuthenticatingAuthority = 0x80090311;
 
 /// The root DSE lists the SIDs of the connection's token, the account's own first.
 std::optional<Sid> BoundAccount(ldap::Connection& connection) {
-  const auto request = connection.StartSearch(
-      {.scope = ldap::Scope::Base, .filter = u"(objectClass=*)", .attributes = {u"tokenGroups"}});
-  if (!request) return std::nullopt;
-  const ldap::SearchReply reply = connection.AwaitSearch(*request);
+  const ldap::SearchReply reply = ldap::Search(
+      connection, {.scope = ldap::Scope::Base, .filter = u"(objectClass=*)", .attributes = {u"tokenGroups"}});
   if (reply.entries.empty() || reply.entries.front().attributes.empty()) return std::nullopt;
   const std::vector<Bytes>& sids = reply.entries.front().attributes.front().values;
   return sids.empty() ? std::nullopt : Sid::FromBytes(sids.front());

@@ -3,6 +3,7 @@ package natives.domains;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static support.Controller.DC1;
+import static support.Controller.DC2;
 import static support.Controller.PARTNER;
 
 import com.brimstaff.kol.vekt.common.server.DomainHandler;
@@ -29,26 +30,49 @@ class DiscoveryTest extends NativeTest {
   }
 
   @Test
-  void controllersAreListedByEitherNameOfTheDomain() {
-    assertEquals(List.of(DC1.host), handler.GetDCName(DC1.dnsName));
-    assertEquals(List.of(DC1.host), handler.GetDCName(DC1.flatName));
-    assertNull(handler.GetDCName(null));
-    assertNull(handler.GetDCName("bücher.test"));
-    log.assertContains("Resolving DC Names for DomainName:bücher.test", "DsBind Failed returned:1355");
+  void controllersAreListedFromTheDirectoryByEitherNameOfTheDomain() {
+    // DNS names DC1 alone; the directory's server objects name DC2 too, although it is not running.
+    try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
+      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.dnsName));
+      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.flatName));
+      assertNull(handler.GetDCName(null));
+      assertNull(handler.GetDCName("bücher.test"));
+      log.assertContains("Resolving DC Names for DomainName:bücher.test", "DsBind Failed returned:1355");
+    }
+  }
+
+  @Test
+  void controllersAreListedOnlyToAProcessWithAnIdentity() {
+    assertNull(handler.GetDCName(DC1.dnsName));
+    log.assertContains("Resolving DC Names for DomainName:example.test", "DsBind Failed returned:1326");
+  }
+
+  @Test
+  void aServerWithoutAHostNameIsCountedButNotListed() {
+    AdObject server = DC1.object("CN=DC2,CN=Servers,CN=Default-First-Site-Name,CN=Sites," + DC1.configurationDn);
+    try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
+      server.remove("dNSHostName", DC2.host);
+      assertEquals(List.of(DC1.host), handler.GetDCName(DC1.dnsName));
+      log.assertContains("1.DcName: " + DC1.host, "2.DcName: \n", "Resolving DC Names finished ");
+    } finally {
+      server.set("dNSHostName", DC2.host);
+    }
   }
 
   @Test
   void discoveryPrefersTheMachinesOwnDomainToTheFirstThatItSees() {
     PARTNER.start();
-    Machine.local().set(
-        "settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
-    handler.GetValidDomains();
-    assertEquals(Map.of(DC1.dnsName, List.of(DC1.host)), DomainHandler.takeDomains());
+    try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
+      Machine.local().set(
+          "settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
+      handler.GetValidDomains();
+      assertEquals(Map.of(DC1.dnsName, List.of(DC1.host, DC2.host)), DomainHandler.takeDomains());
 
-    Machine.local().set("settings", "domain", "HOME");
-    handler.GetValidDomains();
-    assertEquals(Map.of(PARTNER.dnsName, List.of(PARTNER.host)), DomainHandler.takeDomains());
-    log.assertContains("Added domain is not local", "Added domain is not local", "Finished with total domain of 1");
+      Machine.local().set("settings", "domain", "HOME");
+      handler.GetValidDomains();
+      assertEquals(Map.of(PARTNER.dnsName, List.of(PARTNER.host)), DomainHandler.takeDomains());
+      log.assertContains("Added domain is not local", "Added domain is not local", "Finished with total domain of 1");
+    }
   }
 
   @Test
