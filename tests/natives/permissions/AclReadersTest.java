@@ -110,6 +110,23 @@ class AclReadersTest extends NativeTest {
         column(rows.subList(1, 6), "appliesTo"));
   }
 
+  /** Every right on one attribute is that attribute's rights, not full control of the object. */
+  @Test
+  void allRightsOnOneAttributeAreNoFullControl() {
+    AdObject object = protect(ou.ou("Titled"), ace(ALLOW, 0x00, FULL_CONTROL, DC1.wellKnown("Domain Admins").sid()),
+        ace(ALLOW_OBJECT, 0x00, FULL_CONTROL, ann.sid(), TITLE_ATTRIBUTE, null));
+
+    Object permission = rowsOf(handler.GetACLsFromDN(withoutLookups(), object.dn(), ENGLISH, errors)).get(1)
+                            .get("permission");
+    Object permissionStr = rowsOf(trustees(withoutLookups(), object.dn(), ENGLISH)).get(1).get("permissionStr");
+
+    errors.assertNone();
+    assertInstanceOf(List.class, permission);
+    assertFalse(((List<?>) permission).contains(READER + "accessperm_full_control"), permission.toString());
+    String described = (String) ((List<?>) permissionStr).get(0);
+    assertTrue(described.startsWith(REPORT + "accessperm_delete,") && described.endsWith(" title"), described);
+  }
+
   @Test
   void classWithoutDisplaySpecifierInTheLocaleHasNoName() {
     List<Properties> rows = rowsOf(handler.GetACLsFromDN(withoutLookups(), target.dn(), 0x7777, errors));

@@ -150,6 +150,19 @@ class UserExpiryReportsTest extends UserListing {
     assertLockedOut(list(), 0, "Locked");
   }
 
+  /** A lockout time whose low half is all ones stands for no time at all, however recent it reads. */
+  @Test
+  @Tag("linux")
+  void aLockoutTimeOfAllOnesIsNoLockout() {
+    long now = ticks(Instant.now());
+    long allOnes = now | 0xFFFFFFFFL;
+    ou.user("Marked").set("lockoutTime", allOnes);
+    ou.user("Recent").set("lockoutTime", allOnes - 1);
+    Machine.of(DC1).clock(instant(allOnes + MINUTE));
+
+    assertLockedOut(list(), 30 * MINUTE, "Recent");
+  }
+
   private void assertExpired(ArrayList<Properties> policies, long domainAge, Object... names) {
     handler.GetPasswordExpiredUsersForW2K8(connection(), sharedOu.dn(), NAMES, policies, domainAge, listener, errors);
     assertListed(names);

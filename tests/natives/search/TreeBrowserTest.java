@@ -12,6 +12,7 @@ import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.NativeTest;
+import support.StrictFront;
 
 @Tag("windows")
 class TreeBrowserTest extends NativeTest {
@@ -50,6 +51,20 @@ class TreeBrowserTest extends NativeTest {
         describe(node));
     assertEquals(full.dn(), ((DirectoryObject) node.getChildObjects().get(full.guid())).getRelativeName());
     log.assertLacks("Error");
+  }
+
+  /** A container whose children could not be listed may still be expanded. */
+  @Test
+  @Tag("linux")
+  void aChildThatCannotBeListedCountsAsExpandable() {
+    try (StrictFront front = StrictFront.start()) {
+      front.fail(1, request -> request.dn().equalsIgnoreCase(full.dn()) && !request.isBaseRead(), 51);
+      DirectoryObject node = handler.GetADObjects(front.connection(), root.dn(), false, null, false, errors);
+
+      assertTrue(front.faultsStruck());
+      assertEquals("organizationalUnit container", describe(node).get("Full, A/B"));
+      log.assertContains("Error in checkForChildObject and the error code is : 8007200e");
+    }
   }
 
   @Test

@@ -38,6 +38,8 @@ TEST(SecurityDescriptor, AbsentNullAndEmptyListsStayApart) {
       {u"", u"0100008000000000000000000000000000000000"},
       {u"D:NO_ACCESS_CONTROL", u"0100048000000000000000000000000000000000"},
       {u"D:", u"01000480000000000000000000000000140000000200080000000000"},
+      {u"D:P", u"01000490000000000000000000000000140000000200080000000000"},
+      {u"D:AI", u"01000484000000000000000000000000140000000200080000000000"},
   };
   for (const auto& [sddl, hex] : cases) {
     EXPECT_EQ(BytesToHexString(ParseSddl(sddl).value().ToBytes().value()), hex);
@@ -85,6 +87,19 @@ TEST(Acl, TheSizeFieldNeverWraps) {
   EXPECT_EQ(AclToBytes(acl).value().size(), 65528u);
   acl.push_back(acl.front());
   EXPECT_EQ(StatusOf(SecurityDescriptor{.dacl = acl}.ToBytes()).code(), win32::kInvalidAcl);
+}
+
+TEST(Acl, AnInsertedEntryTakesItsCanonicalPlace) {
+  const auto trustee = [](uint32_t rid) { return Sid(5, {21, 1, 2, 3, rid}); };
+  Acl acl = {{.type = AceType::Deny, .trustee = trustee(1)},
+             {.type = AceType::Allow, .trustee = trustee(2)},
+             {.type = AceType::Allow, .flags = kInheritedAce, .trustee = trustee(3)}};
+  InsertInCanonicalOrder(acl, {.type = AceType::Allow, .trustee = trustee(4)});
+  InsertInCanonicalOrder(acl, {.type = AceType::Deny, .trustee = trustee(5)});
+
+  std::vector<uint32_t> order;
+  for (const Ace& ace : acl) order.push_back(ace.trustee.subAuthorities().back());
+  EXPECT_EQ(order, (std::vector<uint32_t>{5, 1, 2, 4, 3}));
 }
 
 TEST(Acl, GenericFileRightsAreMapped) {

@@ -59,6 +59,12 @@ TEST_F(ServiceControllerTest, WaitsForAStopUntilTheTimeOut) {
         [&] { return controller.StopService(); });
 }
 
+TEST_F(ServiceControllerTest, DeletesAServiceThatIsAlreadyMarkedForDeletion) {
+  Hold({{u"state", 4}});
+  EXPECT_TRUE(controller.deleteService().ok());
+  EXPECT_TRUE(controller.deleteService().ok());
+}
+
 TEST_F(ServiceControllerTest, RestartsAndReconfiguresAServiceThatWasAlreadyInstalled) {
   Hold({{u"state", 4}});
   ASSERT_TRUE(controller.installService({.name = u"Agent"}, ServiceController::IfExists::Open).ok());
