@@ -70,7 +70,7 @@ class RowBuilder {
     const ArrayList list;
     const Texts values = ValuesOf(column);
     if (policy_.photos && IsPhotoAttribute(name)) {
-      AddPhoto(list, name, column);
+      AddPhoto(list, name, column, values.size());
     } else if (policy_.forwardMail && EqualsIgnoreCase(name, u"altRecipient")) {
       for (const Text& dn : values) AddForwardRecipient(list, dn);
     } else if (IsAnyOfIgnoreCase(name, policy_.resolved)) {
@@ -129,10 +129,13 @@ class RowBuilder {
     GetMail(session_, dn, row_);
   }
 
-  void AddPhoto(const ArrayList& list, TextView name, const Attribute& column) const {
+  /// Only the first photo is exported, and its path stands for each value, so that a caller can count them.
+  void AddPhoto(const ArrayList& list, TextView name, const Attribute& column, size_t count) const {
+    if (count == 0) return;
     const std::optional<Guid> guid = object_.GetGuid();
     if (!guid) return Log(kCourse, lines_.photoWithoutGuid, hresult::kColumnNotSet);
-    list.Add(ExportPhoto(session_, *guid, name, column.values.at(0).bytes()));
+    const Text path = ExportPhoto(session_, *guid, name, column.values.at(0).bytes());
+    for (size_t i = 0; i < count; ++i) list.Add(path);
   }
 
   void AddPrimaryGroup(const Text& name) const {

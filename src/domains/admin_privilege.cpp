@@ -75,6 +75,10 @@ bool IsEnterpriseAdminInCatalog(const Session& session, const Text& catalog, con
 
 int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
   const LogScope logged(kCourse, "Checking AdminPrivelage started..", "Checking AdminPrivelage Finished..");
+  if (details().domainDnsName.empty() || details().domainFlatName.empty()) {
+    Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
+    return 1;
+  }
   const Text accountHost = HostOfAccount(details());
   const Text accountFilter = AccountFilter(details());
   Log(kCourse, "Usrfilter is:%ws\n", accountFilter);

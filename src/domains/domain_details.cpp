@@ -182,10 +182,7 @@ ServerDetails TypedSettings(const Properties& domain) {
 
 void WarnUnlessAdministrator(DomainConfig& config) {
   const ServerDetails& details = config.details();
-  if (details.domainDnsName.empty() || details.domainFlatName.empty()) {
-    Log(kCourse, "Checking AdminPrivelage started..");
-    Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
-  } else if (config.CheckAdminPrivilege(std::nullopt) == 0) {
+  if (config.CheckAdminPrivilege(std::nullopt) == 0) {
     Log(kCourse, "The user has no adminprivelage");
     return config.errors().Report(details.domainName, Severity::Warning, kNoCode,
                                   u"tirn.domain_confg.native.warning.user/system.no_adminprivilege");

@@ -56,36 +56,39 @@ Status ReadModifyWrite(const DirectoryEntry& object, const FlagSpecs& specs) {
   return object.Modify(changes);
 }
 
-UserFlags WithWinNTValue(UserFlags flags, const WinNTSpec& spec) {
-  MgmtLog(kCourse, "Initial Value: %d ", flags);
+int32_t WithWinNTValue(int32_t value, const WinNTSpec& spec) {
+  MgmtLog(kCourse, "Initial Value: %d ", value);
   if (spec.orValue) {
     MgmtLog(kDetail, "attributeValue to be set %s", *spec.orValue);
-    flags |= static_cast<UserFlags>(LeadingInt32(*spec.orValue));
+    value |= LeadingInt32(*spec.orValue);
   } else {
     MgmtLog(kDetail, "No attribute value");
   }
   if (spec.andMask) {
     MgmtLog(kDetail, "andAttributeValue to be reset %s", *spec.andMask);
-    flags &= static_cast<UserFlags>(LeadingInt32(*spec.andMask));
+    value &= LeadingInt32(*spec.andMask);
   } else {
     MgmtLog(kDetail, "No andAttribute value");
   }
-  MgmtLog(kCourse, "Final Value: %d ", flags);
-  return flags;
+  MgmtLog(kCourse, "Final Value: %d ", value);
+  return value;
 }
 
 /// Applies every record that can be applied, and gives the failure of one that cannot.
-Status Apply(const WinNTSpecs& specs, UserFlags& flags) {
+Status Apply(const WinNTSpecs& specs, UserAccount& account) {
   Status status;
   for (const WinNTSpec& spec : specs) {
     MgmtLog(kDetail, "attributeName:%ws Count:%d", spec.name, spec.count);
     if (!spec.applies) {
       MgmtLog(kCourse, "UnKnown Data Type in ModifyWinNTAttributes");
-    } else if (EqualsIgnoreCase(spec.name, u"userFlags")) {
-      flags = WithWinNTValue(flags, spec);
+      continue;
+    }
+    const Result<int32_t> value = account.Get(spec.name);
+    const Status put = value ? account.Put(spec.name, WithWinNTValue(*value, spec)) : value.error();
+    if (put.ok()) {
       MgmtLog(kDetail, "Suceeds in put winNt attributes..hr,%x", kOk);
     } else {
-      status = hresult::kPropertyNotSupported;
+      status = put;
       MgmtLog(kCourse, "Error in put winNt attributes..hr,%x", status);
     }
   }
@@ -105,7 +108,7 @@ Status ModifyWinNTAttributes(const Session& session, TextView entryName, TextVie
   MgmtLog(kCourse, "Atrribute count:%d", specs.size());
   if (specs.empty()) return kOk;
 
-  const Result<UserAccount> account = OpenWinNTUser(session, userName);
+  Result<UserAccount> account = OpenWinNTUser(session, userName);
   if (!account) {
     const Status& status = account.error();
     ReportAccessFailure(session, status == hresult::kNoAttributeOrValue ? userName : entryName, Severity::Warning,
@@ -114,9 +117,8 @@ Status ModifyWinNTAttributes(const Session& session, TextView entryName, TextVie
     return status;
   }
 
-  UserFlags flags = account->flags();
-  const Status applied = Apply(specs, flags);
-  const Status written = account->SetFlags(flags);
+  const Status applied = Apply(specs, *account);
+  const Status written = account->SetInfo();
   return ReportStep(session,
                     {.key = kAccountPropertiesKey,
                      .failed = "Error in Setting WinNt attributes,error code is %d",

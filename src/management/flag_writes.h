@@ -10,7 +10,7 @@ namespace vekt {
 /// One atomic modify. An attribute that the object lacks stays absent. Reports nothing.
 Status ModifyAttributeValues(const DirectoryEntry& object, const FlagSpecs& specs);
 
-/// Changes the flags of the account `userName` as the WinNT provider shows them, and warns of a failure.
+/// Changes the integer properties of the account `userName` as the WinNT provider shows them, and warns of a failure.
 Status ModifyWinNTAttributes(const Session& session, TextView entryName, TextView userName, const WinNTSpecs& specs);
 inline Status ModifyWinNTAttributeValues(const Session& session, TextView userName, const WinNTSpecs& specs) {
   return ModifyWinNTAttributes(session, userName, userName, specs);

@@ -1,7 +1,8 @@
-// A domain user's `userFlags`, as the WinNT provider shows them: `userAccountControl`, together with three states
-// that the directory keeps elsewhere.
+// A domain user as the WinNT provider shows it: `userFlags` is `userAccountControl`, together with three states
+// that the directory keeps elsewhere, and the other integer properties are attributes of the user.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/acl.h"
@@ -32,24 +33,34 @@ inline constexpr UserFlags kPasswordExpired = 0x800000;
 /// The user of exactly this account name, or hresult::kUserNotFound. Of its descriptor only the DACL is read.
 Result<Row> FindUserByAccountName(const DirectoryEntry& domain, TextView accountName, const Names& attributes);
 
-/// One reading of a user's flags.
+/// One reading of a user's integer properties as the WinNT provider shows them, with the provider's property cache:
+/// `Put` changes only this reading, and `SetInfo` writes what differs from what was read.
 class UserAccount {
  public:
   /// What binding "WinNT://controller/accountName,user" does, in one request. `domain` is the domain's own object.
   /// Fails with hresult::kUserNotFound, or with hresult::kAccessDenied when the flags or the DACL may not be read.
   static Result<UserAccount> Find(const DirectoryEntry& domain, TextView accountName);
 
-  UserFlags flags() const { return flags_; }
-  /// Writes what differs from `flags()`, all or nothing.
-  Status SetFlags(UserFlags flags) const;
+  /// `userFlags` as they were read.
+  UserFlags flags() const { return static_cast<UserFlags>(read_[0]); }
+
+  /// "userFlags", "PasswordExpired", "PrimaryGroupID" or "MaxStorage", in any case; any other name fails with
+  /// hresult::kPropertyNotSupported.
+  Result<int32_t> Get(TextView property) const;
+  Status Put(TextView property, int32_t value);
+  /// Writes what differs from the reading, all or nothing.
+  Status SetInfo() const;
 
  private:
+  using Values = std::array<int32_t, 4>;
+
   UserAccount(DirectoryEntry domain, const Row& user, SecurityDescriptor descriptor);
 
   DirectoryEntry domain_;
   Text dn_;
   SecurityDescriptor descriptor_;
-  UserFlags flags_;
+  Values read_;
+  Values current_;
 };
 
 /// The extended right "User-Change-Password".

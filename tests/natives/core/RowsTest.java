@@ -121,6 +121,18 @@ class RowsTest extends NativeTest {
     assertArrayEquals(new byte[] {9, 8}, Files.readAllBytes(file));
   }
 
+  @Test
+  void eachValueOfAPhotoGivesThePathOfTheFirst() {
+    AdObject ann = ou.user("Ann", "jpegPhoto", list(new byte[] {1}, new byte[] {2, 3}));
+    String path = "..\\webapps\\vekt\\temp\\userPhotos\\jpegPhoto\\example.test\\" + ann.guid();
+
+    assertEquals(List.of(path, path), rowOf(ann, "jpegPhoto", "objectGUID").get("jpegPhoto"));
+    reset();
+    handler.GetUsersWithoutMailBox(connection(), ou.dn(), list("jpegPhoto", "objectGUID"), listener, errors);
+    errors.assertNone();
+    assertEquals(List.of(path, path), listener.onlyRow().get("jpegPhoto"));
+  }
+
   private Properties rowOf(AdObject object, String... attributes) {
     reset();
     handler.GetUsersWithFilter(connection(), ou.dn(), list(attributes), listener, "(cn=" + object.name() + ")", errors);

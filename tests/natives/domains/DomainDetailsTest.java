@@ -104,6 +104,13 @@ class DomainDetailsTest extends NativeTest {
         connection().as(ann).with("USER_DISTINGUISHED_NAME", ann.logonName()).with("USER_NAME", "*");
     assertEquals(1, handler.CheckAdminPrivilegeGC(unfindable, null, errors));
     log.assertContains("(sAMAccountName=\\2a)", "defaulted to true");
+
+    reset();
+    for (String name : List.of("DOMAIN_DNS_NAME", "DOMAIN_FLAT_NAME")) {
+      assertEquals(1, handler.CheckAdminPrivilegeGC(connection().as(ann).without(name), DC1.host, errors));
+      log.assertContains("Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
+    }
+    errors.assertNone();
   }
 
   @Test

@@ -167,6 +167,27 @@ class UserModificationTest extends NativeTest {
   }
 
   @Test
+  void eachWinNTPropertyWritesTheAttributeBehindIt() {
+    ann.setPassword(USER_PASSWORD);
+    AdObject staff = ou.group("Staff").addMembers(ann);
+
+    // A property's records apply in turn: the second sees what the first left.
+    assertEquals(0,
+        writeWinNT(ann.account(), winNT("PasswordExpired", 1, 0), winNT("primaryGroupID", 0, -1),
+            winNT("PrimaryGroupID", staff.rid(), 0), winNT("MaxStorage", 0, -1), winNT("maxstorage", 5000, 0),
+            winNT("userFlags", 0x10000, 0)));
+    errors.assertNone();
+    assertEquals(0, ann.number("pwdLastSet"));
+    assertEquals(staff.rid(), ann.number("primaryGroupID"));
+    assertEquals(5000, ann.number("maxStorage"));
+    assertEquals(0x10000, ann.number("userAccountControl") & 0x10000);
+
+    assertEquals(0, writeWinNT(ann.account(), winNT("PasswordExpired", 0, 1)));
+    assertTrue(ann.number("pwdLastSet") > 0);
+    errors.assertNone();
+  }
+
+  @Test
   void aWinNTRecordThatCannotBeAppliedFailsAfterTheOthers() {
     assertEquals("80005006", hex(writeWinNT(ann.account(), winNT("noSuchProperty", 1, 0), winNT("userFlags", 2, 0))));
     assertEquals(List.of(WARNING + "setting_account_properties", ""), errors.keys());

@@ -108,7 +108,10 @@ public class ADHandler {
   /** Returns the groups of the users that have these SIDs. */
   public native Properties GetGroupsForUser(Properties connection, ArrayList<?> sids, NativeError errors);
 
-  /** Tells whether an object matches the filter; {@code base} may be null. */
+  /**
+   * Tells whether an object matches the filter; {@code base} may be null. A filter that the server refuses, or a search
+   * that breaks off, makes an error entry as well as 0.
+   */
   public native int CheckObjectExist(Properties connection, String filter, String base, NativeError errors);
 
   /** Returns 1 when one of the connection's domain controllers accepts a bind, else 0. */
@@ -259,7 +262,10 @@ public class ADHandler {
   public native void SetTerminalServiceProps(
       Properties connection, String userName, ArrayList<?> settings, String sid, NativeError errors);
 
-  /** Writes that many bytes of the photo into the attribute. The length 0 clears it. */
+  /**
+   * Writes that many bytes of the photo into the attribute. The length 0 clears it; a length beyond the array is
+   * refused.
+   */
   public native void SetUserPhoto(
       Properties connection, String sid, byte[] photo, int length, String attribute, NativeError errors);
 
@@ -325,7 +331,10 @@ public class ADHandler {
 
   // ---- Permissions of directory objects ----
 
-  /** Gives a row for each entry of the object's DACL under "acls", or null when the object cannot be opened. */
+  /**
+   * Gives a row for each entry of the object's DACL under "acls", or null when the object cannot be opened. A
+   * descriptor that the server withholds gives no "acls" and no error entry.
+   */
   public native Properties GetACLsFromDN(Properties connection, String dn, long locale, NativeError errors);
 
   /** The same for the object with this GUID. */
@@ -445,7 +454,10 @@ public class ADHandler {
   /** The extended rights that apply to a class; null when they cannot be read. */
   public native ArrayList<?> GetExtendedRights(Properties connection, String schemaIdGuid, NativeError errors);
 
-  /** Counts the matching objects of the container's subtree. */
+  /**
+   * Counts the matching objects of the container's subtree. A container that cannot be opened counts 0 without an
+   * entry, and a search that breaks off gives what it had counted.
+   */
   public native int GetCount(Properties connection, String container, String filter, NativeError errors);
 
   /** Counts the container's matching children. */
@@ -466,7 +478,10 @@ public class ADHandler {
   public native Properties GetObjectFromGUID(
       Properties connection, String guid, ArrayList<?> attributes, NativeError errors);
 
-  /** The named tabs of a user's property pages. */
+  /**
+   * The named tabs of a user's property pages. After a failed logon the "TerminalService" tab is empty; "LogonHours"
+   * gives the hours at UTC+5, and is empty unless {@code logonHours} has 21 bytes.
+   */
   public native Properties GetUserObject(Properties connection, String guid, ArrayList<?> tabs, NativeError errors);
 
   /** The tabs of the user DOMAIN\account; null when nobody has that name. */
@@ -605,11 +620,18 @@ public class ADHandler {
   public native void getGroupUsersCrossForest(Properties connection, ArrayList<?> sids, ArrayList<?> attributes,
       String directOnly, NativeListener listener, NativeError errors);
 
-  /** Lists all users, with the terminal-services settings that follow sAMAccountName among the attributes. */
+  /**
+   * Lists all users, with the terminal-services settings that follow sAMAccountName among the attributes. After a
+   * failed logon nothing is searched, and a "SEVERE" entry carries the logon's code with
+   * "tirn.reports.native.failure.authentication".
+   */
   public native void GetUsersTerminalServiceProperties(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Lists the users who may log on to terminal servers; the attributes must include sAMAccountName. */
+  /**
+   * Lists the users who may log on to terminal servers; the attributes must include sAMAccountName. A failed logon is
+   * reported as for {@code GetUsersTerminalServiceProperties}.
+   */
   public native void GetUsersWithTerminalServerAccess(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
@@ -662,7 +684,11 @@ public class ADHandler {
   public native void GetPasswordExpiredUsersForW2K8(Properties connection, String container, ArrayList<?> attributes,
       ArrayList<?> policies, long domainAge, NativeListener listener, NativeError errors);
 
-  /** Counts the users of the filter whose password expires within the window. */
+  /**
+   * Counts the users of the filter whose password expires within the window. A container that cannot be opened gives 0
+   * and an error entry, as in the other two counts below; a search that breaks off gives what it had counted, with a
+   * log line only.
+   */
   public native int GetSoonToPasswordExpireCountForW2K8(Properties connection, String container, boolean oneLevel,
       ArrayList<?> policies, long domainAge, long window, String filter, NativeError errors);
 
@@ -1037,11 +1063,18 @@ public class ADHandler {
   /** Checks the connection and returns an empty list. */
   public native ArrayList<?> GetMailBoxRights(Properties connection, Object unused, NativeError errors);
 
-  /** Reports the users and contacts who are direct members of a mail-enabled distribution group. */
+  /**
+   * Reports the users and contacts who are direct members of a mail-enabled distribution group. When the search for the
+   * groups breaks off it goes on with those it found, and only logs it.
+   */
   public native void GetDistributionlist(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the users and contacts who are direct members of no mail-enabled distribution group. */
+  /**
+   * Reports the users and contacts who are direct members of no mail-enabled distribution group. When the search for
+   * the groups breaks off it sends no row, since members of a missed group would pass for non-members, and makes an
+   * entry for the domain.
+   */
   public native void GetNonDistributionlist(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
@@ -1067,7 +1100,7 @@ public class ADHandler {
   public native void UpdateContact(
       Properties connection, String guid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  /** Deletes a contact and everything beneath it. */
+  /** Deletes a contact and everything beneath it. An empty DN is refused with a "SEVERE" 0x80070057. */
   public native long DeleteContact(Properties connection, String dn, NativeError errors);
 
   /** Creates a group with its attributes, and makes it a member of the groups. */
@@ -1086,7 +1119,7 @@ public class ADHandler {
   public native long SearchAndModifyGroupCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
-  /** Deletes a group and everything beneath it. */
+  /** Deletes a group and everything beneath it. An empty DN is refused with a "SEVERE" 0x80070057. */
   public native long DeleteGroup(Properties connection, String dn, NativeError errors);
 
   /** Adds or removes members by their SIDs, which may be of another forest. */
@@ -1211,7 +1244,10 @@ public class ADHandler {
   /** A machine's time in UTC, as "2024-03-05 07:08:09", or null. */
   public native String GetRemoteComputerDateTime(Properties connection, String machine, NativeError errors);
 
-  /** The entries of an object's DACL, each with "AceType", "AccessMask" and "Trustee". */
+  /**
+   * The entries of an object's DACL, each with "AceType", "AccessMask" and "Trustee". "Trustee" is the SID while the
+   * domain's lookups are off.
+   */
   public native ArrayList<?> GetObjectPermissions(String dn, Properties connection, NativeError errors);
 
   // ---- Domain controllers: services, replication, time and lingering objects ----
@@ -1250,7 +1286,10 @@ public class ADHandler {
   public native void TriggerReplication(Properties connection, String destination, String dnsName,
       ArrayList<?> namingContexts, String sourceDsaGuid, boolean force, NativeError errors);
 
-  /** Returns a controller's clock as the Long halves "high" and "low" of a FILETIME; empty after a failure. */
+  /**
+   * Returns a controller's clock as the Long halves "high" and "low" of a FILETIME; empty after a failure. After a
+   * failed logon the clock is not asked as the process, and the result is empty.
+   */
   public native Properties GetSystemTime(Properties connection, String controller, NativeError errors);
 
   /** Has a controller's time service resynchronise, with the flags of its remote protocol. */

@@ -12,7 +12,11 @@ public class ADHandlerForMgmt {
 
   // ---- Management of users ----
 
-  /** Changes the user with this SID or, without one, this GUID, and sends it back as a row. */
+  /**
+   * Changes the user with this SID or, without one, this GUID, and sends it back as a row. Its WinNT records may name
+   * {@code userFlags}, {@code PasswordExpired}, {@code PrimaryGroupID} and {@code MaxStorage}; another property is
+   * refused with 0x80005006 and a warning, and the other records are still written.
+   */
   public native long ModifyUser(Properties connection, String sid, String guid, String winNTName,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> winNT, ArrayList<?> names, NativeListener listener,
       NativeError errors);
@@ -32,14 +36,19 @@ public class ADHandlerForMgmt {
   /** Resets a user's password, over a sealed or TLS connection only. */
   public native long SetPassword(Properties connection, String sid, String password, NativeError errors);
 
-  /** Moves an object into the target container. */
+  /** Moves an object into the target container. An empty DN is refused with 0x80070057. */
   public native long MoveObject(Properties connection, String dn, String target, NativeError errors);
 
-  /** Renames an object and sends it back as a row. The type is "OU" for an organizational unit. */
+  /**
+   * Renames an object and sends it back as a row. The type is "OU" for an organizational unit. An empty DN is refused
+   * with 0x80070057.
+   */
   public native long ModifyUserFullName(Properties connection, String dn, String newName, ArrayList<?> names,
       NativeListener listener, String type, NativeError errors);
 
-  /** Deletes an object with everything below it. */
+  /**
+   * Deletes an object with everything below it. An empty DN, which would mean the domain, is refused with 0x80070057.
+   */
   public native long DeleteUser(Properties connection, String dn, NativeError errors);
 
   /** 1 when the user must change the password at the next logon; otherwise, and after any failure, 0. */
@@ -51,7 +60,10 @@ public class ADHandlerForMgmt {
   /** 1 when the user's password never expires; otherwise, and after any failure, 0. */
   public native int CheckPasswordNeverExpires(Properties connection, String sid, NativeError errors);
 
-  /** Writes the first 21 bytes, one bit for each hour of the week, and sends the user back as a row. */
+  /**
+   * Writes the first 21 bytes, one bit for each hour of the week, and sends the user back as a row. A shorter array is
+   * refused with 0x80070057.
+   */
   public native void SetLogonHours(
       Properties connection, String sid, byte[] hours, ArrayList<?> names, NativeListener listener, NativeError errors);
 
@@ -93,10 +105,16 @@ public class ADHandlerForMgmt {
   /** Copies a folder tree and keeps the source. Returns 1 on success, otherwise 0. */
   public native int MoveFolder(Properties connection, String source, String destination, NativeError errors);
 
-  /** Protects a directory object's DACL (0x1000) or lets it inherit (0). Returns the outcome's code. */
+  /**
+   * Protects a directory object's DACL (0x1000) or lets it inherit (0). Returns the outcome's code. Any other flag is
+   * error 87; after a failed connection or a refused argument it returns 0, and only the error entry tells.
+   */
   public native long ModifyInheritanceFlag(Properties connection, String dn, int flag, NativeError errors);
 
-  /** Protects a folder's DACL (0x80000000) or lets it inherit (0x20000000). Returns 1 on success. */
+  /**
+   * Protects a folder's DACL (0x80000000) or lets it inherit (0x20000000). Returns 1 on success. Flags for the owner,
+   * the group or the SACL are refused with error 87.
+   */
   public native int SetFolderPermission(
       Properties connection, Object unused, long flags, String path, NativeError errors);
 }

@@ -89,7 +89,10 @@ public class ADHandlerGPO {
   public native void GetValidGPOsList(Properties connection, ArrayList<String> gpoDns, ArrayList<String> found,
       ArrayList<String> notFound, NativeError errors);
 
-  /** Lists the domain's WMI filters. */
+  /**
+   * Lists the domain's WMI filters. After a failed logon it reports the logon's code and reads nothing, as do the other
+   * two WMI natives.
+   */
   public native ArrayList<Properties> GetWMIFilters(Properties connection, NativeError errors);
 
   /** Gives "domain", "filterId" and "flag" of a GPO's WMI filter, or none of them. */
@@ -123,11 +126,18 @@ public class ADHandlerGPO {
   public native void GetUnusedGPOs(
       Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the GPOs with scripts; "logOn", "logOff", "startUp" and "shutDown" ask for the commands. */
+  /**
+   * Reports the GPOs with scripts; "logOn", "logOff", "startUp" and "shutDown" ask for the commands. After a failed
+   * logon it reads nothing and makes a "SEVERE" entry with the logon's code and
+   * "tirn.reports.native.failure.authentication".
+   */
   public native void GetGPOsWithScript(
       Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports GPOs' versions in the directory and in SYSVOL, on each controller. No DNs means every GPO. */
+  /**
+   * Reports GPOs' versions in the directory and in SYSVOL, on each controller. No DNs means every GPO. After a failed
+   * logon it reads nothing and makes the same entry as {@code GetGPOsWithScript}.
+   */
   public native void GetGPOVersionComp(Properties connection, ArrayList<String> attributes,
       ArrayList<String> controllers, ArrayList<String> gpoDns, NativeListener listener, NativeError errors);
 
@@ -170,11 +180,18 @@ public class ADHandlerGPO {
   public native void GetRegSettingsState(Properties connection, String gpoDn, boolean isMachine, ArrayList<?> settings,
       Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> rows, NativeError errors);
 
-  /** Writes one registry setting and saves the GPO. The result is always empty. */
+  /**
+   * Writes one registry setting and saves the GPO. The result is always empty. A number that is not all digits (code
+   * 13), or an old value that cannot be deleted, is reported and nothing is saved; after a failed logon the GPO is not
+   * opened.
+   */
   public native Properties UpdateGpoRegSetting(Properties connection, String gpoDn, ArrayList<?> components,
       ArrayList<?> lists, int state, boolean isMachine, NativeError errors);
 
-  /** Returns the state of a setting. When it is enabled, its components and lists receive "curVal". */
+  /**
+   * Returns the state of a setting. When it is enabled, its components and lists receive "curVal". After a failed logon
+   * it reports the logon's code and opens no GPO, as do the other natives that open one.
+   */
   public native int GetRegSettingDetails(Properties connection, String gpoDn, boolean isMachine, Properties components,
       Properties lists, Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> componentKeys,
       ArrayList<?> listKeys, NativeError errors);
@@ -184,14 +201,24 @@ public class ADHandlerGPO {
       ArrayList<?> machineIds, Properties components, Properties lists, Properties valueMaps, Properties checkBoxMaps,
       Properties comboBoxMaps, Properties componentKeys, Properties listKeys, NativeError errors);
 
-  /** Adds and removes entries of a DACL, and returns their outcomes under "Added" and "Removed". */
+  /**
+   * Adds and removes entries of a DACL, and returns their outcomes under "Added" and "Removed". A row with a malformed
+   * GUID or an unknown entry type fails with 0x80070057 and one with an unknown name with 0x80070534; an entry already
+   * there is not added again.
+   */
   public native Properties SetObjectPermissions(
       String dn, ArrayList<?> permissions, Properties connection, NativeError errors);
 
-  /** Lets the editor change the DACL of the request's "gpoDN" as SDDL, and returns 1 when that was written. */
+  /**
+   * Lets the editor change the DACL of the request's "gpoDN" as SDDL, and returns 1 when that was written. A text
+   * without a DACL, which would open the GPO to everyone, is refused.
+   */
   public native int SetSDDLPermissions(Properties request, Object editor, Properties connection, NativeError errors);
 
-  /** Sends a row for each distinct entry of each GPO's DACL. The attributes must include nTSecurityDescriptor. */
+  /**
+   * Sends a row for each distinct entry of each GPO's DACL. The attributes must include nTSecurityDescriptor. After a
+   * failed logon, owners and trustees are named by their SIDs.
+   */
   public native void GetGPOPermissions(
       String filter, Properties connection, NativeListener listener, ArrayList<?> attributes, NativeError errors);
 }
