@@ -116,8 +116,8 @@ class AclReadersTest extends NativeTest {
     AdObject object = protect(ou.ou("Titled"), ace(ALLOW, 0x00, FULL_CONTROL, DC1.wellKnown("Domain Admins").sid()),
         ace(ALLOW_OBJECT, 0x00, FULL_CONTROL, ann.sid(), TITLE_ATTRIBUTE, null));
 
-    Object permission = rowsOf(handler.GetACLsFromDN(withoutLookups(), object.dn(), ENGLISH, errors)).get(1)
-                            .get("permission");
+    Object permission =
+        rowsOf(handler.GetACLsFromDN(withoutLookups(), object.dn(), ENGLISH, errors)).get(1).get("permission");
     Object permissionStr = rowsOf(trustees(withoutLookups(), object.dn(), ENGLISH)).get(1).get("permissionStr");
 
     errors.assertNone();

@@ -88,7 +88,10 @@ public class ADHandlerForMgmt {
   /** Puts each row's entry in front of the folder's DACL. Returns 1 on success. */
   public native int AddACEs(Properties connection, ArrayList<?> aceRows, String path, NativeError errors);
 
-  /** Makes a folder whose DACL is the rows' entries, or that inherits when there are none. Returns 1 when it did. */
+  /**
+   * Makes a folder whose DACL is the rows' entries alone, protected against inheritance, or that inherits when there
+   * are none. Returns 1 when it did.
+   */
   public native int CreateFolderAll(
       Properties connection, String path, ArrayList<?> aceRows, int unused, NativeError errors);
 
