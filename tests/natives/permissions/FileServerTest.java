@@ -177,6 +177,17 @@ class FileServerTest extends NativeTest {
   }
 
   @Test
+  void failuresOfTheLocalPathAndOfTheTreeBelowReportTheLast() {
+    server.fail("files.writeSecurity", FILE, 5);
+    Properties folder = folder("LOCAL_PATH", server.unc("C$", "Missing"));
+
+    handler.SetFolderPermissions(connection(), annReads(), folder, 1, properties(), errors, listener);
+
+    errors.assertOnly("SEVERE", "5", FAILED);
+    assertDacl(BOB_OWNS + ANN_READS + INHERITED, SUB);
+  }
+
+  @Test
   void localPathWithWholeTreeChangesOnlyTheFolder() {
     Properties folder = folder("LOCAL_PATH", server.unc("C$", "Data", "Top"));
     folder.remove("ZUL_FOLDER_ID");
