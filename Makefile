@@ -1,5 +1,5 @@
 # Every target first installs the Debian packages that are missing.
-.PHONY: build demo test bench fuzz lint format packages clean
+.PHONY: build demo test bench fuzz coverage lint format packages clean
 
 build: packages
 	@echo "Building build/linux/libvekt_native.so ..."
@@ -7,7 +7,7 @@ build: packages
 	@echo "Building build/windows/vekt_native.dll ..."
 	@scripts/build windows
 
-demo test bench fuzz format: packages
+demo test bench fuzz coverage format: packages
 	@scripts/$@
 
 lint: packages

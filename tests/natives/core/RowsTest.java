@@ -95,6 +95,22 @@ class RowsTest extends NativeTest {
   }
 
   @Test
+  void aListsSendersComeWithTheGroupsAllowedOrRefused() {
+    AdObject ann = ou.user("Ann"), bob = ou.user("Bob");
+    AdObject allowed = ou.group("Allowed"), refused = ou.group("Refused");
+    ou.group("List", "authOrig", ann, "unauthOrig", bob, "dLMemSubmitPerms", allowed, "dLMemRejectPerms", refused);
+
+    handler.GetObjects(connection(), ou.dn(), list("authOrig", "unauthOrig", "dLMemSubmitPerms", "dLMemRejectPerms"),
+        "(cn=List)", listener, errors);
+
+    errors.assertNone();
+    Properties row = listener.onlyRow();
+    assertEquals(List.of(recordOf(ann), recordOf(allowed)), row.get("authOrig"));
+    assertEquals(List.of(recordOf(bob), recordOf(refused)), row.get("unauthOrig"));
+    assertEquals(List.of(allowed.dn()), row.get("dLMemSubmitPerms"));
+  }
+
+  @Test
   void aDynamicListGetsTheMembersThatItsFilterFinds() {
     AdObject ann = ou.user("Ann", "title", "Pilot");
     ou.user("Bob");

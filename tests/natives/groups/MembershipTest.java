@@ -25,7 +25,9 @@ class MembershipTest extends NativeTest {
 
   @BeforeAll
   void makeGroups() {
-    nested = sharedOu.group("Nested (a/b)").addMembers(sharedOu.user("Bob"), sharedOu.contact("Contact"));
+    nested =
+        sharedOu.group("Nested (a/b)")
+            .addMembers(sharedOu.user("Bob"), sharedOu.contact("Contact"), sharedOu.create("inetOrgPerson", "Ivy"));
     top = sharedOu.group("Top").addMembers(sharedOu.user("Ann"), nested);
     nested.addMembers(top);
     sharedOu.computer("Desk").setPrimaryGroup(top);
@@ -35,7 +37,8 @@ class MembershipTest extends NativeTest {
 
   @Test
   void theTypeAndTheDirectOnlyFlagSelectTheMembers() {
-    String[][] cases = {{"False", "users", "Ann,Bob,Pat"}, {"false", "All", "Ann,Desk,Bob,Contact,Pat"},
+    // A user's last class may be its subclass inetOrgPerson, which counts as a user but not among all members.
+    String[][] cases = {{"False", "users", "Ann,Bob,Ivy,Pat"}, {"false", "All", "Ann,Desk,Bob,Contact,Pat"},
         {"false", "Groups", "Nested (a/b),Top"}, {"true", "All", "Ann,Desk"}, {"other", "Groups", "Nested (a/b)"}};
     for (String[] row : cases) {
       reset();
@@ -59,7 +62,7 @@ class MembershipTest extends NativeTest {
     ArrayList<String> groups = list(top.dn(), ou.child("Missing").dn(), nested.dn());
     handler.GetGroupListBasedUsers(connection(), sharedOu.dn(), groups, ATTRIBUTES, "false", "Users", listener, errors);
 
-    listener.assertColumn("cn", "Ann", "Bob", "Pat");
+    listener.assertColumn("cn", "Ann", "Bob", "Ivy", "Pat");
     errors.assertOnly("SEVERE", "80072030", "tirn.reports.native.failure.authentication");
   }
 

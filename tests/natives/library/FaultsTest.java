@@ -100,6 +100,26 @@ class FaultsTest extends NativeTest {
   }
 
   @Test
+  void aGroupIsEmptyOnlyWhenEveryCheckSucceeded() {
+    ou.group("Empty");
+    ou.group("Full").addMembers(ou.user("Ann"));
+    AdObject primary = ou.group("Primary");
+    ou.user("Pat").setPrimaryGroup(primary);
+
+    failEachRequest(
+        ()
+            -> {
+          handler.GetEmptyGroups(front.connection(), ou.dn(), list("cn", "distinguishedName"), listener, errors);
+          return column(listener.rows(), "cn");
+        },
+        groups -> {
+          // A check that fails counts against emptiness, so a fault can only take "Empty" away.
+          assertTrue(groups.isEmpty() || groups.equals(list("Empty")), "listed: " + groups);
+          assertTrue(fault != null || !groups.isEmpty());
+        });
+  }
+
+  @Test
   void aWalkThatLacksMembersSaysWhy() {
     AdObject nested = ou.group("Nested").addMembers(ou.user("Cy"));
     AdObject top = ou.group("Top").addMembers(ou.user("Ann"), nested, ou.user("Bob"));

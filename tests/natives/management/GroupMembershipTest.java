@@ -83,6 +83,23 @@ class GroupMembershipTest extends NativeTest {
   }
 
   @Test
+  void theResultIsThatOfTheLastBindOrMemberWrite() {
+    AdObject a = ou.group("A");
+    String ann = ou.user("Ann").dn();
+    String[][] cases = {{a.sid(), UNKNOWN_SID, "add", "80072030"}, {UNKNOWN_SID, a.sid(), "remove", "0"},
+        {UNKNOWN_SID, UNKNOWN_SID, "add", "80072030"}, {a.sid(), a.sid(), "remove", null}};
+    for (String[] row : cases) {
+      reset();
+      long result = management.ModifyGroupsWithUserDNList(
+          connection(), list(row[0], row[1]), list(ann), row[2].equals("remove"), errors);
+      // Removing a member that is no longer there fails, and only the last write tells.
+      String expected = row[3] != null ? row[3] : errors.codes().get(1);
+      assertEquals(expected, hex(result), String.join(", ", row));
+    }
+    assertEquals(List.of(), a.getAll("member"));
+  }
+
+  @Test
   void removingAnEmptyOrMalformedMemberRemovesNobody() {
     AdObject group = ou.group("Group"), ann = ou.user("Ann");
     group.addMembers(ann);
