@@ -1,9 +1,13 @@
 #include "platform/ldap.h"
 
 #include <deque>
+#include <string>
 
 #include "platform/windows/logon_identity.h"
 #include "platform/windows/win32.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
 
 // Each of these needs the one before it.
 #include <winldap.h>
@@ -109,9 +113,9 @@ Outcome ConnectionFailure(LDAP* handle) {
   return isClientError ? ToOutcome(error) : Outcome{kServerDown};
 }
 
-/// The whole answer to a request of any kind.
-SearchReply Await(LDAP* handle, ULONG request) {
-  l_timeval limit{.tv_sec = kReplyLimitSeconds};
+/// The whole answer to a request of any kind. One that has not arrived within the limit is abandoned.
+SearchReply Await(LDAP* handle, ULONG request, int limitSeconds = kReplyLimitSeconds) {
+  l_timeval limit{.tv_sec = limitSeconds};
   Message answer;
   const ULONG type = ldap_result(handle, request, LDAP_MSG_ALL, &limit, answer.Out());
   if (type == 0) {
@@ -143,6 +147,77 @@ SearchReply Await(LDAP* handle, ULONG request) {
 /// Writes are sent asynchronously too, because only that form has a time limit.
 Outcome AwaitWrite(LDAP* handle, ULONG sent, ULONG request) {
   return sent == LDAP_SUCCESS ? Await(handle, request).outcome : ToOutcome(sent);
+}
+
+/// Owns a socket, which `Owned` cannot hold: a socket is a number, and none is INVALID_SOCKET.
+class Socket {
+ public:
+  explicit Socket(SOCKET socket) : socket_(socket) {}
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  ~Socket() {
+    if (*this) closesocket(socket_);
+  }
+
+  explicit operator bool() const { return socket_ != INVALID_SOCKET; }
+  SOCKET get() const { return socket_; }
+
+ private:
+  SOCKET socket_;
+};
+
+void StopWinsock(WSADATA*) { WSACleanup(); }
+
+/// Whether a connection to the address is made before the deadline, in the tick count of the system.
+bool ConnectsBefore(const ADDRINFOW& address, ULONGLONG deadline) {
+  const Socket socket(::socket(address.ai_family, address.ai_socktype, address.ai_protocol));
+  u_long nonBlocking = 1;
+  if (!socket || ioctlsocket(socket.get(), FIONBIO, &nonBlocking) != 0) return false;
+  if (connect(socket.get(), address.ai_addr, static_cast<int>(address.ai_addrlen)) == 0) return true;
+  if (WSAGetLastError() != WSAEWOULDBLOCK) return false;
+
+  const ULONGLONG now = GetTickCount64();
+  const ULONGLONG left = deadline > now ? deadline - now : 0;
+  timeval wait{.tv_sec = static_cast<long>(left / 1000), .tv_usec = static_cast<long>(left % 1000 * 1000)};
+  // A refused connection is reported as an exception, and only then.
+  fd_set connected{.fd_count = 1, .fd_array = {socket.get()}};
+  fd_set refused = connected;
+  int error = 0;
+  int size = sizeof error;
+  return select(0, nullptr, &connected, &refused, &wait) > 0 && FD_ISSET(socket.get(), &connected) &&
+         getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
+}
+
+/// Whether the host accepts a connection on the endpoint's port within the limit. Wine's `ldap_connect` does nothing,
+/// and its client library connects with the first request and waits for as long as the network lets it.
+bool Accepts(const Endpoint& endpoint, int limitSeconds) {
+  WSADATA version{};
+  if (WSAStartup(MAKEWORD(2, 2), &version) != 0) return false;
+  const Owned<WSADATA*, StopWinsock> started(&version);
+
+  const ADDRINFOW hints{.ai_socktype = SOCK_STREAM, .ai_protocol = IPPROTO_TCP};
+  Owned<ADDRINFOW*, FreeAddrInfoW> addresses;
+  if (GetAddrInfoW(Wide(endpoint.host), std::to_wstring(endpoint.port).c_str(), &hints, addresses.Out()) != 0) {
+    return false;
+  }
+  const ULONGLONG deadline = GetTickCount64() + limitSeconds * 1000ULL;
+  for (const ADDRINFOW* address = addresses.get(); address && GetTickCount64() < deadline; address = address->ai_next) {
+    if (ConnectsBefore(*address, deadline)) return true;
+  }
+  return false;
+}
+
+/// Whether the server answers at all: a host may accept connections and never answer, and a Negotiate bind cannot be
+/// sent asynchronously, which is the only form that keeps a limit. Every server answers a read of its root entry.
+bool Answers(LDAP* handle) {
+  wchar_t noAttributes[] = L"1.1";
+  wchar_t* attributes[] = {noAttributes, nullptr};
+  ULONG id = 0;
+  const ULONG sent =
+      ldap_search_extW(handle, const_cast<wchar_t*>(L""), LDAP_SCOPE_BASE, const_cast<wchar_t*>(L"(objectClass=*)"),
+                       attributes, FALSE, nullptr, nullptr, kConnectLimitSeconds, 1, &id);
+  // Results from kServerDown on are the client library's own: silence, or a connection that it lost.
+  return sent == LDAP_SUCCESS && Await(handle, id, kConnectLimitSeconds).outcome.result < kServerDown;
 }
 
 ULONG SetNumber(LDAP* handle, int option, ULONG value) { return ldap_set_optionW(handle, option, &value); }
@@ -180,7 +255,8 @@ ULONG BindAsProcess(LDAP* handle) {
 }
 
 Outcome Bind(LDAP* handle, const Credentials& credentials) {
-  // The one option limits both the wait for a bind and the server's time for every later search.
+  // The server's limit for a search. Where the library also keeps it for a synchronous call, it limits the bind; it is
+  // lifted before any search.
   SetNumber(handle, LDAP_OPT_TIMELIMIT, kConnectLimitSeconds);
   const ULONG result =
       credentials.user ? BindAs(handle, *credentials.user, credentials.password) : BindAsProcess(handle);
@@ -216,8 +292,10 @@ std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, co
   if (!handle) return fail(kServerDown);
   if (const ULONG error = Configure(handle.get(), endpoint.protection)) return fail(static_cast<int>(error));
 
+  // Each of these waits at most the connect limit, and so the bind after them meets a server that answers.
   l_timeval limit{.tv_sec = kConnectLimitSeconds};
-  if (ldap_connect(handle.get(), &limit) != LDAP_SUCCESS) return fail(kServerDown);
+  if (RunsUnderWine() && !Accepts(endpoint, kConnectLimitSeconds)) return fail(kServerDown);
+  if (ldap_connect(handle.get(), &limit) != LDAP_SUCCESS || !Answers(handle.get())) return fail(kServerDown);
   if (Outcome bound = Bind(handle.get(), credentials); !bound.ok()) return std::unexpected(std::move(bound));
   return Connection(std::make_unique<State>(std::move(handle), endpoint.protection));
 }

@@ -4,10 +4,12 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTimeoutPreemptively;
 import static support.Controller.DC1;
 import static support.Values.list;
 
 import com.brimstaff.kol.vekt.common.server.NativeError;
+import java.time.Duration;
 import java.util.List;
 import java.util.Properties;
 import org.junit.jupiter.api.Tag;
@@ -21,14 +23,17 @@ import support.NativeTest;
 @Tag("slow")
 class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
+  private static final int CONNECT_LIMIT_SECONDS = 10;
 
   @Test
-  @Tag("linux")
   void aControllerThatIsDownPassesItsTurnOn() {
     Properties connection =
         connection().controllers(Hosts.UNKNOWN, Hosts.REFUSING, Hosts.SILENT, Hosts.mute(), DC1.host);
 
-    assertEquals(DC1.host, handler.GetValidDcName(connection, errors));
+    // Two of them answer nothing, and each may take the connect limit.
+    assertEquals(DC1.host,
+        assertTimeoutPreemptively(
+            Duration.ofSeconds(2 * CONNECT_LIMIT_SECONDS + 5), () -> handler.GetValidDcName(connection, errors)));
     assertEquals(4, log.containing("DC Not Operatinol check for Next").size());
     errors.assertNone();
   }
