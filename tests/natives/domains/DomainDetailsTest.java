@@ -138,10 +138,15 @@ class DomainDetailsTest extends NativeTest {
   }
 
   @Test
-  void globalCatalogsComeFromTheLocatorOrElseFromTheSites() {
+  @Tag("windows")
+  void globalCatalogsComeFromTheLocator() {
     assertEquals("\\\\" + DC1.host, handler.GetNearestGC(connection(), null, errors));
     assertNull(handler.GetNearestGC(connection(), "nowhere.test", errors));
     assertEquals(List.of(DC1.host), handler.GetGCs(connection(), errors));
+  }
+
+  @Test
+  void globalCatalogsComeFromTheSitesWhereTheLocatorCannotAsk() {
     assertSame(DC1.host, handler.GetGCList(connection().ssl(), list(Hosts.REFUSING, DC1.host), errors).get(0));
 
     try (StrictFront front = StrictFront.start()) { // It has no port on which the locator could ask it.
