@@ -1,6 +1,7 @@
 package natives.groups;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
 import static support.Values.assertHolds;
 import static support.Values.column;
 import static support.Values.list;
@@ -90,6 +91,20 @@ class MembershipTest extends NativeTest {
     }
 
     assertHolds(column((List<?>) listener.onlyRow().get("memberOf"), "cn"), "A", "B", "C", "Domain Users");
+  }
+
+  /** The trust account of the partner forest has Domain Users as its primary group, and is no user of either report. */
+  @Test
+  void aTrustAccountIsNoMemberAndNoOutsider() {
+    String users = "CN=Users," + DC1.baseDn;
+    handler.GetGroupBasedUsers(
+        connection(), users, DC1.wellKnown("Domain Users").dn(), ATTRIBUTES, "true", "Users", listener, errors);
+    handler.GetUsersNotInGroup(connection(), users, DC1.wellKnown("Domain Guests").dn(), ATTRIBUTES, listener, errors);
+
+    errors.assertNone();
+    List<?> names = listener.column("cn");
+    assertEquals(2, names.stream().filter("Administrator" ::equals).count());
+    assertFalse(names.contains("PARTNER$"), names::toString);
   }
 
   @Test
