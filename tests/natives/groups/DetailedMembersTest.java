@@ -266,6 +266,36 @@ class DetailedMembersTest extends NativeTest {
     assertEquals(List.of(eve.account(), team.account()), listener.rows().get(1).get("HIERARCHY"));
   }
 
+  /** Every group of the domain with a well-known RID or a builtin SID, and no other, is left out. */
+  @Test
+  void associationsLeaveOutEachWellKnownGroup() {
+    AdObject eve = ou.user("Eve").setPrimaryGroup(ou.group("Own"));
+    ou.group("Team").addMembers(eve);
+    String domain = DC1.wellKnown("Domain Users").sid().replaceFirst("-513$", "-");
+    StringBuilder filter = new StringBuilder("(|");
+    for (int rid : new int[] {512, 513, 514, 515, 516, 517, 518, 519, 520, 525, 553}) {
+      filter.append("(objectSid=").append(domain).append(rid).append(')');
+    }
+    for (int rid = 544; rid <= 561; rid++) {
+      if (rid != 553)
+        filter.append("(objectSid=S-1-5-32-").append(rid).append(')');
+    }
+    List<AdObject> wellKnown = DC1.root().find(filter.append(')').toString());
+    assertTrue(wellKnown.size() > 20, wellKnown::toString);
+
+    // Domain Users became an ordinary membership when Eve's primary group changed.
+    wellKnown.removeIf(group -> group.sid().endsWith("-513"));
+    wellKnown.forEach(group -> group.addMembers(eve));
+    try {
+      handler.GetUserMemberOfAssociation(connection(), list(eve.dn()), CN, CLASSES, listener, errors);
+    } finally {
+      wellKnown.forEach(group -> group.remove("member", eve.dn()));
+    }
+
+    errors.assertNone();
+    listener.assertColumn("cn", "Team");
+  }
+
   private AdObject dynamicList(String name, AdObject base, String filter) {
     return ou.create(
         "msExchDynamicDistributionList", name, "msExchDynamicDLBaseDN", base, "msExchDynamicDLFilter", filter);
