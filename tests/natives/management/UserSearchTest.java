@@ -169,10 +169,14 @@ class UserSearchTest extends NativeTest {
 
   @Test
   void aFailedRemovePhaseEndsTheCall() {
+    AdObject team = ou.group("Team").addMembers(ann);
     Properties notAMember = record(INTEGER, "primaryGroupID", "" + ou.group("Other").rid());
-    assertTrue(bulk(connection(), ANN, null, "primaryGroupID", notAMember, "removeProxyAddresses", list("true")) < 0);
+    assertTrue(bulk(connection(), ANN, null, "primaryGroupID", notAMember, "removeMemberOf", list("true"),
+                   "removeProxyAddresses", list("true"))
+        < 0);
     assertEquals(List.of(REMOVE_PHASE_KEY), errors.keys());
     assertEquals(3, ann.getAll("proxyAddresses").size());
+    assertTrue(ann.getAll("memberOf").contains(team.dn()));
 
     reset();
     assertTrue(bulk(connection(), ANN, null, "removeProxyAddresses", list("smtp:a@x", "smtp:unknown@x")) < 0);
