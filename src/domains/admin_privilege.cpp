@@ -71,26 +71,21 @@ bool IsEnterpriseAdminInCatalog(const Session& session, const Text& catalog, con
   return admins && CheckMembershipUsingGC(session, catalog, account, *admins, groups);
 }
 
-}  // namespace
-
-int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
-  const LogScope logged(kCourse, "Checking AdminPrivelage started..", "Checking AdminPrivelage Finished..");
-  if (details().domainDnsName.empty() || details().domainFlatName.empty()) {
-    Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
-    return 1;
-  }
-  const Text accountHost = HostOfAccount(details());
-  const Text accountFilter = AccountFilter(details());
+/// The check of a domain whose names are known.
+int32_t IsAdministrator(const Session& session, const std::optional<Text>& catalog) {
+  const ServerDetails& details = session.details();
+  const Text accountHost = HostOfAccount(details);
+  const Text accountFilter = AccountFilter(details);
   Log(kCourse, "Usrfilter is:%ws\n", accountFilter);
   Log(kCourse, "Grpfilter is:%ws\n", kDomainAdmins);
   Log(kCourse, "Grpfilter1 is:%ws\n", kAdministrators);
   Log(kCourse, "Grpfilter2 is:%ws\n", kEnterpriseAdmins);
 
-  const std::optional<Text> account = GetObjectDN(*this, accountFilter, accountHost);
-  const std::optional<Text> domainAdmins = GetObjectDN(*this, kDomainAdmins, details().chosenDC);
-  const std::optional<Text> administrators = GetObjectDN(*this, kAdministrators, details().chosenDC);
+  const std::optional<Text> account = GetObjectDN(session, accountFilter, accountHost);
+  const std::optional<Text> domainAdmins = GetObjectDN(session, kDomainAdmins, details.chosenDC);
+  const std::optional<Text> administrators = GetObjectDN(session, kAdministrators, details.chosenDC);
   // Only a forest's root domain has this one.
-  const std::optional<Text> enterpriseAdmins = GetObjectDN(*this, kEnterpriseAdmins, details().chosenDC);
+  const std::optional<Text> enterpriseAdmins = GetObjectDN(session, kEnterpriseAdmins, details.chosenDC);
   Log(kCourse, "userDN is %ws\n", account);
   Log(kCourse, "grpDN is %ws\n", domainAdmins);
   Log(kCourse, "grpDN1 is %ws\n", administrators);
@@ -100,11 +95,25 @@ int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
     return 1;
   }
 
-  const Texts groups = GetNestedgroups(*this, *account).dns;
+  const Texts groups = GetNestedgroups(session, *account).dns;
   LogGroupList(groups);
   const auto isIn = [&](const std::optional<Text>& group) { return group && ContainsIgnoreCase(groups, *group); };
-  const bool inCatalog = catalog && IsEnterpriseAdminInCatalog(*this, *catalog, *account, groups);
+  const bool inCatalog = catalog && IsEnterpriseAdminInCatalog(session, *catalog, *account, groups);
   return isIn(domainAdmins) || isIn(administrators) || isIn(enterpriseAdmins) || inCatalog ? 1 : 0;
+}
+
+}  // namespace
+
+int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
+  Log(kCourse, "Checking AdminPrivelage started..");
+  // Without both names the domain of the account cannot be told.
+  if (details().domainDnsName.empty() || details().domainFlatName.empty()) {
+    Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
+    return 1;
+  }
+  const int32_t result = IsAdministrator(*this, catalog);
+  Log(kCourse, "Checking AdminPrivelage Finished..");
+  return result;
 }
 
 }  // namespace vekt

@@ -105,12 +105,15 @@ class DomainDetailsTest extends NativeTest {
     assertEquals(1, handler.CheckAdminPrivilegeGC(unfindable, null, errors));
     log.assertContains("(sAMAccountName=\\2a)", "defaulted to true");
 
-    reset();
     for (String name : List.of("DOMAIN_DNS_NAME", "DOMAIN_FLAT_NAME")) {
-      assertEquals(1, handler.CheckAdminPrivilegeGC(connection().as(ann).without(name), DC1.host, errors));
-      log.assertContains("Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
+      reset();
+      assertEquals(1, handler.CheckAdminPrivilegeGC(connection().as(ann).without(name), DC1.host, errors), name);
+      log.assertContains("Checking AdminPrivelage started..",
+          "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
+      log.assertLacks("Either UsrDN or GrpDN Null");
+      log.assertLacks("Checking AdminPrivelage Finished..");
+      errors.assertNone();
     }
-    errors.assertNone();
   }
 
   @Test
