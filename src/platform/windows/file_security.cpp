@@ -20,9 +20,7 @@ Status WriteSecurity(TextView path, const SecurityDescriptor& descriptor, Securi
 Status MakeFolderWithDacl(TextView path, const Acl& dacl, DaclProtection protection) {
   const Result<Text> systemPath = SystemPath(path);
   if (!systemPath) return systemPath.error();
-  SecurityDescriptor security{.dacl = dacl};
-  security.SetControl(kDaclProtected, protection == DaclProtection::Protected);
-  Result<Bytes> descriptor = security.ToBytes();
+  Result<Bytes> descriptor = CreationDescriptor(dacl, protection);
   if (!descriptor) return descriptor.error();
   SECURITY_ATTRIBUTES attributes{.nLength = sizeof attributes, .lpSecurityDescriptor = descriptor->data()};
   return CreateDirectoryW(Wide(*systemPath), &attributes) ? Status() : LastError();

@@ -51,6 +51,12 @@ SECURITY_INFORMATION SecurityInformationOf(SecurityParts parts, DaclProtection p
   return information;
 }
 
+Result<Bytes> CreationDescriptor(const Acl& dacl, DaclProtection protection) {
+  SecurityDescriptor security{.dacl = dacl};
+  security.SetControl(kDaclProtected, protection == DaclProtection::Protected);
+  return security.ToBytes();
+}
+
 Result<SecurityDescriptor> ReadNamedSecurity(const Text& name, SE_OBJECT_TYPE type, SecurityParts parts) {
   LocalPointer<void> descriptor;
   const Status status =

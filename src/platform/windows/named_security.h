@@ -15,6 +15,10 @@ Result<SecurityDescriptor> FromSystemDescriptor(PSECURITY_DESCRIPTOR descriptor)
 /// What a write tells Windows: the parts, and what becomes of the DACL's protection.
 SECURITY_INFORMATION SecurityInformationOf(SecurityParts parts, DaclProtection protection);
 
+/// What a new file or folder is made with: these entries, in the self-relative form that `SECURITY_ATTRIBUTES` takes.
+/// Only a protected DACL keeps out what the parent hands down.
+Result<Bytes> CreationDescriptor(const Acl& dacl, DaclProtection protection);
+
 Result<SecurityDescriptor> ReadNamedSecurity(const Text& name, SE_OBJECT_TYPE type, SecurityParts parts);
 Status WriteNamedSecurity(const Text& name, SE_OBJECT_TYPE type, const SecurityDescriptor& descriptor,
                           SecurityParts parts, DaclProtection protection);
