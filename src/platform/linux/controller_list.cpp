@@ -52,12 +52,13 @@ std::expected<Texts, ControllerListFailure> ListControllers(const Text& domain) 
   const Text domainDn = FirstText(root.entries.front(), u"defaultNamingContext");
   const Text sites = Concat(u"CN=Sites,", FirstText(root.entries.front(), u"configurationNamingContext"));
 
+  // A read-only controller holds the partition as a full replica, not as a master.
   const Text held = EscapeLdapFilterValue(domainDn);
-  const ldap::SearchReply agents = ldap::Search(
-      *connection,
-      {.base = sites,
-       .filter = Concat(u"(&(objectClass=nTDSDSA)(|(msDS-hasMasterNCs=", held, u")(hasMasterNCs=", held, u")))"),
-       .attributes = {u"1.1"}});
+  const ldap::SearchReply agents =
+      ldap::Search(*connection, {.base = sites,
+                                 .filter = Concat(u"(&(objectClass=nTDSDSA)(|(msDS-hasMasterNCs=", held,
+                                                  u")(hasMasterNCs=", held, u")(msDS-hasFullReplicaNCs=", held, u")))"),
+                                 .attributes = {u"1.1"}});
   if (!agents.outcome.ok()) return failure(false, agents.outcome);
   const ldap::SearchReply servers =
       ldap::Search(*connection, {.base = sites, .filter = u"(objectClass=server)", .attributes = {u"dNSHostName"}});

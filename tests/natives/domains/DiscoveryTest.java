@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static support.Controller.DC1;
 import static support.Controller.DC2;
 import static support.Controller.PARTNER;
+import static support.Values.list;
 
 import com.brimstaff.kol.vekt.common.server.DomainHandler;
 import java.util.List;
@@ -14,6 +15,7 @@ import support.AdObject;
 import support.Machine;
 import support.NativeTest;
 import support.ProcessTicket;
+import support.TestDomain;
 
 /** What the library finds out without a configured domain, as the process. */
 class DiscoveryTest extends NativeTest {
@@ -57,6 +59,36 @@ class DiscoveryTest extends NativeTest {
     } finally {
       server.set("dNSHostName", DC2.host);
     }
+  }
+
+  @Test
+  void aReadOnlyControllerIsListedByTheReplicaThatItHolds() {
+    AdObject agent =
+        DC1.object("CN=NTDS Settings,CN=DC2,CN=Servers,CN=Default-First-Site-Name,CN=Sites," + DC1.configurationDn);
+    List<String> masters = agent.getAll("msDS-hasMasterNCs");
+    List<String> legacyMasters = agent.getAll("hasMasterNCs");
+    try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
+      // Only the system may write these.
+      replaceAsSystem(
+          agent, "msDS-hasMasterNCs", list(), "hasMasterNCs", list(), "msDS-hasFullReplicaNCs", list(DC1.baseDn));
+      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.dnsName));
+    } finally {
+      replaceAsSystem(
+          agent, "msDS-hasMasterNCs", masters, "hasMasterNCs", legacyMasters, "msDS-hasFullReplicaNCs", list());
+    }
+  }
+
+  /** Pairs of a name and the list of its new values. */
+  private static void replaceAsSystem(AdObject object, Object... pairs) {
+    StringBuilder ldif = new StringBuilder("dn: " + object.dn() + "\nchangetype: modify\n");
+    for (int i = 0; i < pairs.length; i += 2) {
+      ldif.append("replace: " + pairs[i] + "\n");
+      for (Object value : (List<?>) pairs[i + 1]) {
+        ldif.append(pairs[i] + ": " + value + "\n");
+      }
+      ldif.append("-\n");
+    }
+    TestDomain.ldbmodify(ldif.toString());
   }
 
   @Test
