@@ -5,8 +5,7 @@
 namespace vekt {
 namespace {
 
-/// What ADSI answers for a property that a provider cannot write.
-
+/// The entries for an account that cannot be opened to change its settings through the WinNT provider.
 constexpr BindFailureKeys kWinNTAccessKeys{
     .unreadable = u"tirn.user_mgmt.native.warning.accessing_user_setting_account_properties_no_read_permission",
     .other = u"tirn.user_mgmt.native.warning.accessing_user_setting_account_properties"};
