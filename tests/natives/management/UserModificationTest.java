@@ -85,6 +85,15 @@ class UserModificationTest extends NativeTest {
   }
 
   @Test
+  void deletingOrAppendingNoValuesLeavesTheOthers() {
+    assertEquals(0, write(text(DELETE, "otherPager"), text(APPEND, "otherPager"), text("title", "New")));
+
+    errors.assertNone();
+    assertHolds(ann.getAll("otherPager"), "1", "2");
+    assertEquals("New", ann.get("title"));
+  }
+
+  @Test
   void oneBadRecordChangesNothing() {
     Properties tooFewValues = text("otherPager", "1", "2");
     tooFewValues.put("ATTRIB_VALUE_COUNT", 3L);
@@ -185,6 +194,17 @@ class UserModificationTest extends NativeTest {
     assertEquals(0, writeWinNT(ann.account(), winNT("PasswordExpired", 0, 1)));
     assertTrue(ann.number("pwdLastSet") > 0);
     errors.assertNone();
+  }
+
+  @Test
+  void clearingTheLockoutFlagUnlocksALockedOutUser() {
+    ann.set("lockoutTime", System.currentTimeMillis() * 10_000 + 116_444_736_000_000_000L);
+    assertEquals(0x10, handler.GetUserFlags(connection(), ann.account(), errors) & 0x10);
+
+    assertEquals(0, writeWinNT(ann.account(), winNT("userFlags", 0, 0x10)));
+
+    errors.assertNone();
+    assertEquals(0, ann.number("lockoutTime"));
   }
 
   @Test
