@@ -6,6 +6,9 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static support.Controller.DC1;
 import static support.Controller.DC2;
 import static support.Controller.PARTNER;
+import static support.DirectoryAce.DENY;
+import static support.DirectoryAce.ace;
+import static support.DirectoryAce.grant;
 import static support.Values.assertHolds;
 import static support.Values.list;
 import static support.Values.properties;
@@ -28,6 +31,8 @@ import support.TestDomain;
 @Tag("windows")
 class ObjectQueriesTest extends NativeTest {
   private static final String BIND_FAILED = "tirn.common_authentication.native.failure.some_authentication_problem";
+  private static final String NO_VIEW = "tirn.common_authentication.native.failure.no_view_permission";
+  private static final int READ_PROPERTY = 0x10;
   private static final String NOBODY = "S-1-5-21-1-2-3-4";
 
   @Test
@@ -69,6 +74,15 @@ class ObjectQueriesTest extends NativeTest {
 
     assertEquals(new Properties(), handler.GetObjectPropertiesFromSid(connection(), NOBODY, errors));
     errors.assertOnly("SEVERE", "80072030", BIND_FAILED);
+  }
+
+  @Test
+  void anObjectThatTheCallerMayNotReadIsReportedAsUnreadable() {
+    AdObject ann = ou.userWithPassword("Ann");
+    AdObject hidden = grant(ou.group("Hidden"), ace(DENY, 0, READ_PROPERTY, ann.sid()));
+
+    assertEquals(new Properties(), handler.GetObjectPropertiesFromSid(connection().as(ann), hidden.sid(), errors));
+    errors.assertOnly("SEVERE", "8007200a", NO_VIEW);
   }
 
   @Test
