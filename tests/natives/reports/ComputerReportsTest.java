@@ -5,6 +5,7 @@ import static support.Controller.DC1;
 import static support.Values.assertHolds;
 import static support.Values.column;
 import static support.Values.list;
+import static support.Values.row;
 import static support.Values.value;
 
 import java.util.ArrayList;
@@ -122,6 +123,18 @@ class ComputerReportsTest extends ReportCases {
     assertEquals("Domain Computers", value(row, "primaryGroupID"));
     assertEquals(List.of("Fleet", "Domain Computers"), column((List<?>) row.get("memberOf"), "cn"));
     assertEquals(List.of("Ann"), column((List<?>) row.get("managedBy"), "cn"));
+  }
+
+  @Test
+  void aProtectedComputersRowResolvesItsPrimaryGroupAndTheManager() {
+    ArrayList<String> attributes = list("primaryGroupID", "memberOf", "managedBy");
+    attributes.addAll(ATTRIBUTES);
+
+    handler.GetComputersBasedOnBitlockerStatus(connection(), sharedOu.dn(), attributes, true, listener, errors);
+
+    Properties bare = row(listener.rows().subList(0, 4), "name", "Bare");
+    assertEquals("Domain Computers", value(bare, "primaryGroupID"));
+    assertEquals(List.of("Ann"), column((List<?>) bare.get("managedBy"), "cn"));
   }
 
   @Test
