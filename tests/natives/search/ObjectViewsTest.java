@@ -151,8 +151,11 @@ class ObjectViewsTest extends NativeTest {
   void findsAUserByLogonName() {
     AdObject ann = ou.ou("A/B, C").user("Ann", "title", "Director");
 
-    assertEquals(Map.of("Organization", Map.of("title", "Director")),
-        handler.GetUserObjectForNTFormat(connection(), ann.logonName(), list("Organization"), errors));
+    // The domain may also be given by its DNS name.
+    for (String name : List.of(ann.logonName(), DC1.dnsName + "\\" + ann.account())) {
+      assertEquals(Map.of("Organization", Map.of("title", "Director")),
+          handler.GetUserObjectForNTFormat(connection(), name, list("Organization"), errors), name);
+    }
     for (String unknown : List.of("EXAMPLE\\*", "OTHER\\" + ann.account(), ann.account())) {
       assertNull(handler.GetUserObjectForNTFormat(connection(), unknown, list("Organization"), errors), unknown);
     }
