@@ -28,6 +28,8 @@ class SchemaReaderTest extends NativeTest {
 
     assertEquals(DC1.object(DC1.schemaDn).find("(objectClass=classSchema)").size(), classes.size());
     assertEquals(USER_CLASS, value(row(classes, "distinguishedName", USER.dn()), "schemaIDGUID"));
+    assertEquals(List.of("organizationalunit", "organizationalUnit"),
+        values(row(classes, "lDAPDisplayName", "organizationalUnit"), "lDAPDisplayName"));
   }
 
   @Test
