@@ -80,12 +80,13 @@ class GpoReportsTest extends GpoFixtures {
 
   @Test
   void findsContainersThatBlockInheritance() {
-    AdObject blocking = ou.set("gPOptions", 0).ou("Blocking", "gPOptions", 1);
+    AdObject blocking = ou.set("gPOptions", 0).ou("Blocking", "gPOptions", 1, "managedBy", ou.user("Ann"));
 
     groupPolicy.GetGPOBlockedInheritanceContainers(
-        connection(), list("distinguishedName", "objectGUID"), listener, errors);
+        connection(), list("distinguishedName", "objectGUID", "managedBy"), listener, errors);
 
-    assertEquals(blocking.guid(), value(listener.row("distinguishedName", blocking.dn()), "objectGUID"));
+    Properties row = listener.row("distinguishedName", blocking.dn());
+    assertEquals(List.of(blocking.guid(), "Ann"), List.of(value(row, "objectGUID"), value(row, "managedBy")));
     assertFalse(listener.column("distinguishedName").contains(ou.dn()));
   }
 
