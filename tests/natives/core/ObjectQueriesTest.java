@@ -94,9 +94,9 @@ class ObjectQueriesTest extends NativeTest {
     abroad.add("member", "<SID=" + ann.sid() + ">");
     AdObject local = ou.group("Local", "groupType", 0x80000004).addMembers(ann);
     // Another forest is asked by the SID even where it names a catalog.
-    Properties partner = properties("IS_CROSS_FOREST", true, "DC_NAME", PARTNER.host, "USER_NAME",
-        PARTNER.flatName + "\\Administrator", "PASSWORD", TestDomain.PASSWORD, "IS_UNIQUE_GC", true, "GC_NAME",
-        Hosts.REFUSING);
+    Properties partner =
+        properties("IS_CROSS_FOREST", true, "DC_NAME", PARTNER.host, "USER_NAME", PARTNER.flatName + "\\Administrator",
+            "PASSWORD", TestDomain.PASSWORD, "IS_UNIQUE_GC", true, "GC_NAME", Hosts.REFUSING);
     Properties down = properties("IS_UNIQUE_GC", true, "GC_NAME", Hosts.REFUSING);
 
     // With names resolved, the DN that the catalog adds stands beside the name that the controller gave.
@@ -105,8 +105,8 @@ class ObjectQueriesTest extends NativeTest {
     assertEquals(List.of("Home", "Local", home.dn(), local.dn(), abroad.dn()), values(read, "memberOf"));
 
     // Another domain of this forest is asked for its domain-local groups.
-    Properties sibling = properties(
-        "DC_NAME", DC1.host, "USER_NAME", DC1.flatName + "\\Administrator", "PASSWORD", TestDomain.PASSWORD);
+    Properties sibling =
+        properties("DC_NAME", DC1.host, "USER_NAME", DC1.flatName + "\\Administrator", "PASSWORD", TestDomain.PASSWORD);
     read = handler.GetObjectPropertiesWithMemberOfDN(
         connection().without("GC_LIST"), ann.dn(), list("memberOf"), errors, true, false, list(sibling));
     assertEquals(List.of("Home", "Local", local.dn()), values(read, "memberOf"));

@@ -97,5 +97,17 @@ TEST(Writes, APasswordStaysHomeWhenNoProtectedConnectionCanBeHad) {
   }
 }
 
+TEST(Writes, AnAttributeNameWithANulIsRefusedUnsent) {
+  ldap::RecordedServer& server = ldap::TheRecordedServer();
+  server = {};
+  Directory directory;
+  const DirectoryEntry ann = OpenAnn(directory);
+
+  // Cut at the NUL, the name would be another attribute's.
+  EXPECT_EQ(ann.Modify({Change::Replace(Text(u"title\0x", 7), Value::OfText(u"Pilot"))}).code(),
+            hresult::kInvalidArgument);
+  EXPECT_TRUE(server.requests.empty());
+}
+
 }  // namespace
 }  // namespace vekt
