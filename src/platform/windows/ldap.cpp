@@ -188,9 +188,25 @@ bool ConnectsBefore(const ADDRINFOW& address, ULONGLONG deadline) {
          getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
 }
 
-/// Whether the host accepts a connection on the endpoint's port within the limit. Wine's `ldap_connect` does nothing,
-/// and its client library connects with the first request and waits for as long as the network lets it.
-bool Accepts(const Endpoint& endpoint, int limitSeconds) {
+/// The connect limit, shared by every step of opening a connection, in the tick count of the system.
+class Deadline {
+ public:
+  explicit Deadline(int seconds) : end_(GetTickCount64() + seconds * 1000ULL) {}
+
+  ULONGLONG end() const { return end_; }
+  /// Whole seconds, rounded up: a wait of none would be a wait without limit.
+  int SecondsLeft() const {
+    const ULONGLONG now = GetTickCount64();
+    return now >= end_ ? 0 : static_cast<int>((end_ - now + 999) / 1000);
+  }
+
+ private:
+  ULONGLONG end_;
+};
+
+/// Whether the host accepts a connection on the endpoint's port in time. Wine's `ldap_connect` does nothing, and its
+/// client library connects with the first request and waits for as long as the network lets it.
+bool Accepts(const Endpoint& endpoint, const Deadline& limit) {
   WSADATA version{};
   if (WSAStartup(MAKEWORD(2, 2), &version) != 0) return false;
   const Owned<WSADATA*, StopWinsock> started(&version);
@@ -200,7 +216,7 @@ bool Accepts(const Endpoint& endpoint, int limitSeconds) {
   if (GetAddrInfoW(Wide(endpoint.host), std::to_wstring(endpoint.port).c_str(), &hints, addresses.Out()) != 0) {
     return false;
   }
-  const ULONGLONG deadline = GetTickCount64() + limitSeconds * 1000ULL;
+  const ULONGLONG deadline = limit.end();
   for (const ADDRINFOW* address = addresses.get(); address && GetTickCount64() < deadline; address = address->ai_next) {
     if (ConnectsBefore(*address, deadline)) return true;
   }
@@ -209,15 +225,17 @@ bool Accepts(const Endpoint& endpoint, int limitSeconds) {
 
 /// Whether the server answers at all: a host may accept connections and never answer, and a Negotiate bind cannot be
 /// sent asynchronously, which is the only form that keeps a limit. Every server answers a read of its root entry.
-bool Answers(LDAP* handle) {
+bool Answers(LDAP* handle, const Deadline& limit) {
+  const int seconds = limit.SecondsLeft();
+  if (seconds == 0) return false;
   wchar_t noAttributes[] = L"1.1";
   wchar_t* attributes[] = {noAttributes, nullptr};
   ULONG id = 0;
   const ULONG sent =
       ldap_search_extW(handle, const_cast<wchar_t*>(L""), LDAP_SCOPE_BASE, const_cast<wchar_t*>(L"(objectClass=*)"),
-                       attributes, FALSE, nullptr, nullptr, kConnectLimitSeconds, 1, &id);
+                       attributes, FALSE, nullptr, nullptr, seconds, 1, &id);
   // Results from kServerDown on are the client library's own: silence, or a connection that it lost.
-  return sent == LDAP_SUCCESS && Await(handle, id, kConnectLimitSeconds).outcome.result < kServerDown;
+  return sent == LDAP_SUCCESS && Await(handle, id, seconds).outcome.result < kServerDown;
 }
 
 ULONG SetNumber(LDAP* handle, int option, ULONG value) { return ldap_set_optionW(handle, option, &value); }
@@ -292,10 +310,15 @@ std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, co
   if (!handle) return fail(kServerDown);
   if (const ULONG error = Configure(handle.get(), endpoint.protection)) return fail(static_cast<int>(error));
 
-  // Each of these waits at most the connect limit, and so the bind after them meets a server that answers.
-  l_timeval limit{.tv_sec = kConnectLimitSeconds};
-  if (RunsUnderWine() && !Accepts(endpoint, kConnectLimitSeconds)) return fail(kServerDown);
-  if (ldap_connect(handle.get(), &limit) != LDAP_SUCCESS || !Answers(handle.get())) return fail(kServerDown);
+  // Together these wait at most the connect limit, and so the bind after them meets a server that answers. The bind
+  // itself is the one wait that keeps no limit of ours: wldap32 sends a Negotiate bind only synchronously.
+  const Deadline limit(kConnectLimitSeconds);
+  if (RunsUnderWine() && !Accepts(endpoint, limit)) return fail(kServerDown);
+  l_timeval connectLimit{.tv_sec = limit.SecondsLeft()};
+  if (connectLimit.tv_sec == 0 || ldap_connect(handle.get(), &connectLimit) != LDAP_SUCCESS ||
+      !Answers(handle.get(), limit)) {
+    return fail(kServerDown);
+  }
   if (Outcome bound = Bind(handle.get(), credentials); !bound.ok()) return std::unexpected(std::move(bound));
   return Connection(std::make_unique<State>(std::move(handle), endpoint.protection));
 }

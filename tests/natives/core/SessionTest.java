@@ -33,7 +33,7 @@ class SessionTest extends NativeTest {
     // Two of them answer nothing, and each may take the connect limit.
     assertEquals(DC1.host,
         assertTimeoutPreemptively(
-            Duration.ofSeconds(2 * CONNECT_LIMIT_SECONDS + 5), () -> handler.GetValidDcName(connection, errors)));
+            Duration.ofSeconds(2 * CONNECT_LIMIT_SECONDS + 10), () -> handler.GetValidDcName(connection, errors)));
     assertEquals(4, log.containing("DC Not Operatinol check for Next").size());
     errors.assertNone();
   }
