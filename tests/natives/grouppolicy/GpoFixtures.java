@@ -1,11 +1,20 @@
 package natives.grouppolicy;
 
+import static java.util.stream.Collectors.toList;
+
+import java.io.IOException;
+import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
 import java.util.Locale;
 import java.util.Properties;
 import java.util.UUID;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
+import java.util.stream.Stream;
+import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeAll;
 import support.AdObject;
@@ -14,19 +23,39 @@ import support.Machine;
 import support.NativeTest;
 import support.TestDomain;
 
-/** Makes GPOs and links. After each test the domain and its site have the links that they started with. */
+/**
+ * Makes GPOs and links. After each test the domain and its site have the links that they started with, and after the
+ * class the domain has the GPOs that it started with.
+ */
 abstract class GpoFixtures extends NativeTest {
   static final String UNKNOWN_GUID = "{00000000-1111-2222-3333-444444444444}";
   static final String DELETED_GPO = "CN=" + UNKNOWN_GUID + "," + policies(DC1);
   static final int BUSY = 51;
+  /** Those made in another domain, which is not looked at unless a test needs it. */
+  private static final List<AdObject> FOREIGN_GPOS = new ArrayList<>();
 
   final AdObject domain = DC1.root();
   final AdObject site = DC1.object("CN=Default-First-Site-Name,CN=Sites," + DC1.configurationDn);
   private String domainLinks;
+  private List<AdObject> gpos;
 
   @BeforeAll
   final void rememberLinks() {
     domainLinks = domain.get("gPLink");
+    gpos = DC1.object(policies(DC1)).children();
+  }
+
+  /** Also those that the library or Samba made, with their files: some tools refuse to list a GPO without them. */
+  @AfterAll
+  final void removeNewGpos() throws IOException {
+    for (AdObject gpo : DC1.object(policies(DC1)).children()) {
+      if (!gpos.contains(gpo)) {
+        Path files = fileOf(gpo, "");
+        gpo.delete();
+        removeTree(files);
+      }
+    }
+    FOREIGN_GPOS.forEach(AdObject::delete);
   }
 
   @AfterEach
@@ -45,9 +74,13 @@ abstract class GpoFixtures extends NativeTest {
   }
 
   static AdObject gpoNamed(Controller controller, String name, String displayName, Object... pairs) {
-    return controller.object(policies(controller))
-        .create("groupPolicyContainer", name, pairs)
-        .set("displayName", displayName);
+    AdObject gpo = controller.object(policies(controller))
+                       .create("groupPolicyContainer", name, pairs)
+                       .set("displayName", displayName);
+    if (controller != DC1) {
+      FOREIGN_GPOS.add(gpo);
+    }
+    return gpo;
   }
 
   /** A GPO whose name breaks any filter that does not escape it. */
@@ -90,5 +123,15 @@ abstract class GpoFixtures extends NativeTest {
 
   static String canonicalName(AdObject object) {
     return object.get("canonicalName");
+  }
+
+  private static void removeTree(Path top) throws IOException {
+    if (Files.exists(top)) {
+      try (Stream<Path> paths = Files.walk(top)) {
+        for (Path path : paths.sorted(Comparator.reverseOrder()).collect(toList())) {
+          Files.delete(path);
+        }
+      }
+    }
   }
 }

@@ -15,6 +15,7 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
+import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
@@ -31,6 +32,7 @@ class DetailedMembersTest extends NativeTest {
   private AdObject top;
   private AdObject nested;
   private AdObject mixed;
+  private AdObject admin;
 
   @BeforeAll
   void makeGroups() {
@@ -39,13 +41,22 @@ class DetailedMembersTest extends NativeTest {
     nested.addMembers(top);
     sharedOu.computer("Pat").setPrimaryGroup(nested);
 
-    AdObject admin = sharedOu.user("Admin", "userAccountControl", 0x202, "homeMDB", sharedOu);
-    DC1.object("CN=Administrators,CN=Builtin," + DC1.baseDn).addMembers(admin);
+    admin = sharedOu.user("Admin", "userAccountControl", 0x202, "homeMDB", sharedOu);
+    administrators().addMembers(admin);
     mixed = sharedOu.group("Mixed").addMembers(admin, sharedOu.contact("Contact", "targetAddress", "SMTP:c@x.test"),
         sharedOu.group("Secure", "managedBy", admin), sharedOu.group("Mail", "groupType", 2),
         sharedOu.computer("Server", "operatingSystem", "A Server 9", "managedBy", admin),
         sharedOu.computer("Desk", "operatingSystem", "no server"), sharedOu.computer("Bare"),
         sharedOu.create("inetOrgPerson", "Person"));
+  }
+
+  @AfterAll
+  void leaveAdministrators() {
+    administrators().remove("member", admin.dn());
+  }
+
+  private static AdObject administrators() {
+    return DC1.object("CN=Administrators,CN=Builtin," + DC1.baseDn);
   }
 
   @Test
@@ -253,11 +264,14 @@ class DetailedMembersTest extends NativeTest {
     AdObject joe = ou.user("Joe");
     AdObject team = ou.group("Team").addMembers(eve, ou.group("Inner").addMembers(ou.user("Sue")));
     ou.child("Inner").addMembers(joe);
-    DC1.wellKnown("Domain Guests").addMembers(eve);
-    DC1.object("CN=Users,CN=Builtin," + DC1.baseDn).addMembers(eve);
-
-    handler.GetUserMemberOfAssociation(
-        connection(), list(ou.child("Missing").dn(), eve.dn(), joe.dn()), CN, CLASSES, listener, errors);
+    List<AdObject> wellKnown = List.of(DC1.wellKnown("Domain Guests"), DC1.object("CN=Users,CN=Builtin," + DC1.baseDn));
+    try {
+      wellKnown.forEach(group -> group.addMembers(eve));
+      handler.GetUserMemberOfAssociation(
+          connection(), list(ou.child("Missing").dn(), eve.dn(), joe.dn()), CN, CLASSES, listener, errors);
+    } finally {
+      wellKnown.forEach(group -> group.remove("member", eve.dn()));
+    }
 
     errors.assertNone();
     assertEquals(List.of("Team", "Inner", "Sue", "Inner", "Sue"), listener.column("cn"));
