@@ -93,6 +93,9 @@ class Party {
 }  // namespace
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
+  if (!FitsLogonIdentity(request.user, request.domain, request.password)) {
+    return FailAt(NtlmStep::AcquireCredentials, SEC_E_INVALID_PARAMETER);
+  }
   SecPkgInfoW* package = nullptr;
   const SECURITY_STATUS status = QuerySecurityPackageInfoW(PackageName(), &package);
   if (status < 0) return FailAt(NtlmStep::AcquireCredentials, status);
