@@ -52,7 +52,7 @@ public final class Runner implements TestExecutionListener {
       request.filters((PostDiscoveryFilter) test
           -> FilterResult.includedIf(selection[1].equals(methodName(test.getSource().orElse(null)))));
     }
-    if (System.getProperty("os.name").startsWith("Windows")) {
+    if (onWindows()) {
       request.filters(TagFilter.includeTags("windows & !linux"));
     }
 
@@ -64,6 +64,11 @@ public final class Runner implements TestExecutionListener {
     }
     runner.write("counts", List.of(runner.passed + " " + runner.failed));
     System.exit(0);
+  }
+
+  /** Whether this is the Windows JVM, under Wine, with the DLL. */
+  public static boolean onWindows() {
+    return System.getProperty("os.name").startsWith("Windows");
   }
 
   /** Lets a long test say where it is, for the report of a crash. */

@@ -3,11 +3,14 @@ package natives.library;
 import java.lang.reflect.Method;
 import java.util.List;
 import java.util.function.Consumer;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.ConnectionSettings;
 import support.Hosts;
 
 /** Every native with a listener, a log or a {@code NativeError} that throws. The same exception must come out. */
+@Tag("slow")
+@Tag("windows")
 class CallbackSweepTest extends Sweep {
   @Test
   void aCallbackThrowsDuringTheWork() {

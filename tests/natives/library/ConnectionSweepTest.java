@@ -3,15 +3,26 @@ package natives.library;
 import java.lang.reflect.Method;
 import java.util.Set;
 import java.util.function.Consumer;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.ConnectionSettings;
 import support.Hosts;
 
 /** Every native with plausible arguments, on a connection that works and on those that do not. */
+@Tag("slow")
+@Tag("windows")
 class ConnectionSweepTest extends Sweep {
   /** Samba does not know the operation. */
   private static final String CANNOT_SUCCEED = "DeleteLingeringObject";
+
+  /**
+   * Under Wine, their plausible arguments lead to a machine, SYSVOL or a service of Windows that is not there: the
+   * tests there call them only to see them fail, and so does the sweep.
+   */
+  private static final Set<String> CANNOT_SUCCEED_UNDER_WINE = Set.of("CreateGPO", "GetFilesAndDirectories",
+      "GetLingeringObjects", "GetRegistryKeyValue", "GetRemoteComputerDateTime", "GetServicesInDC",
+      "GetSubKeysAndValueDetails", "RemoveFile", "UpdateGpoRegSetting", "WriteToFile");
 
   private static final Set<String> KEYS_TO_BIND = Set.of("DOMAIN_CONTROLLER_LIST", "DEFAULT_NAMING_CONTEXT",
       "IS_AUTHENTICATION_REQUIRED", "USER_DOMAIN_NAME", "USER_NAME", "PASSWORD");
@@ -22,7 +33,8 @@ class ConnectionSweepTest extends Sweep {
     for (Method method : NATIVES) {
       Call call = plausible(method);
       make(call, "plausible arguments");
-      boolean failed = call.errors().severities().contains("SEVERE") && !CANNOT_SUCCEED.equals(method.getName());
+      boolean failed = call.errors().severities().contains("SEVERE") && !CANNOT_SUCCEED.equals(method.getName())
+          && !(ON_WINDOWS && CANNOT_SUCCEED_UNDER_WINE.contains(method.getName()));
       expect(!failed && log.containing(REFUSED).isEmpty(), method.getName(), "failed with " + call.errors());
     }
   }

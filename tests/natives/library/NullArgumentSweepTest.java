@@ -1,8 +1,11 @@
 package natives.library;
 
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 
 /** Every native with each object argument null in turn. */
+@Tag("slow")
+@Tag("windows")
 class NullArgumentSweepTest extends Sweep {
   @Test
   void eachArgumentIsNullInTurn() {

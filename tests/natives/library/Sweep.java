@@ -8,11 +8,13 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.io.File;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.nio.file.Path;
 import java.time.Duration;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Objects;
+import java.util.Set;
 import java.util.function.Function;
 import java.util.function.Predicate;
 import java.util.stream.Stream;
@@ -39,14 +41,14 @@ abstract class Sweep extends NativeTest {
   private static final Duration PATIENCE = Duration.ofSeconds(60);
   private static final int SPARE_HANDLES = 3;
 
-  /** All but the two that set the library up and take it down, or those that VEKT_NATIVES matches. */
-  static final List<Method> NATIVES =
-      Stream.of(handler, management, groupPolicy)
-          .flatMap(owner -> Stream.of(owner.getClass().getDeclaredMethods()))
-          .filter(method -> Modifier.isNative(method.getModifiers()) && !method.getName().endsWith("ClassIDs"))
-          .filter(method -> method.getName().matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")))
-          .sorted(Comparator.comparing(Method::getName))
-          .collect(toList());
+  /** Under Wine only the directory is there, and descriptors are not the handles of a Windows process. */
+  static final boolean ON_WINDOWS = Runner.onWindows();
+
+  /**
+   * All but the two that set the library up and take it down, or those that VEKT_NATIVES matches. Under Wine, only
+   * those that reach nothing but the directory.
+   */
+  static final List<Method> NATIVES = natives();
 
   private final List<String> findings = new ArrayList<>();
   private Throwaways throwaways;
@@ -63,7 +65,7 @@ abstract class Sweep extends NativeTest {
   final void takeStock() {
     findings.clear();
     calls = 0;
-    handles = openHandles();
+    handles = ON_WINDOWS ? 0 : openHandles();
     firstChange = lastChange() + 1;
   }
 
@@ -72,7 +74,9 @@ abstract class Sweep extends NativeTest {
     System.out.println(calls + " calls of " + NATIVES.size() + " natives");
     assertTrue(calls > 0, "no call was made");
     assertTrue(findings.isEmpty(), () -> findings.size() + " findings:\n" + String.join("\n", findings));
-    assertTrue(openHandles() <= handles + SPARE_HANDLES, () -> openHandles() - handles + " handles were left open");
+    if (!ON_WINDOWS) {
+      assertTrue(openHandles() <= handles + SPARE_HANDLES, () -> openHandles() - handles + " handles were left open");
+    }
     List<AdObject> changed = DC1.root().find("(&(uSNChanged>=" + firstChange + ")(!(name=RID *)))");
     changed.removeIf(throwaways::owns);
     assertEquals(List.of(), changed, "changed, although no argument named them");
@@ -143,6 +147,19 @@ abstract class Sweep extends NativeTest {
     if (!holds) {
       findings.add(call + ": " + finding.substring(0, Math.min(finding.length(), 300)));
     }
+  }
+
+  private static List<Method> natives() {
+    Set<String> underWine = ON_WINDOWS
+        ? DirectoryNatives.calledUnderWine(Path.of(System.getProperty("vekt.root"), "tests", "natives"))
+        : null;
+    return Stream.of(handler, management, groupPolicy)
+        .flatMap(owner -> Stream.of(owner.getClass().getDeclaredMethods()))
+        .filter(method -> Modifier.isNative(method.getModifiers()) && !method.getName().endsWith("ClassIDs"))
+        .filter(method -> method.getName().matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")))
+        .filter(method -> underWine == null || underWine.contains(method.getName()))
+        .sorted(Comparator.comparing(Method::getName))
+        .collect(toList());
   }
 
   private static long lastChange() {

@@ -7,8 +7,10 @@ import static support.Values.list;
 import com.brimstaff.kol.vekt.common.server.ADHandlerGPO;
 import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.Locale;
 import java.util.Map;
 import java.util.Properties;
+import java.util.UUID;
 import java.util.function.Function;
 import support.AdObject;
 import support.ConnectionSettings;
@@ -53,11 +55,13 @@ final class Throwaways {
     department = office.group("Department").addMembers(team, boss);
     queryList = office.create("msExchDynamicDistributionList", "Everybody", "msExchDynamicDLBaseDN", office,
         "msExchDynamicDLFilter", "(mail=*)");
-    Machine.of(DC1)
-        .set("channels/" + EVENT_CHANNEL, "*", "found")
-        .set("events/found", "name", "string:text")
-        .set("neighbors/1", "namingContext", DC1.baseDn, "sourceDsaGuid", PARTNER_GUID)
-        .set("metadata/1", "dn", user, "attribute", "mail");
+    if (!Sweep.ON_WINDOWS) {
+      Machine.of(DC1)
+          .set("channels/" + EVENT_CHANNEL, "*", "found")
+          .set("events/found", "name", "string:text")
+          .set("neighbors/1", "namingContext", DC1.baseDn, "sourceDsaGuid", PARTNER_GUID)
+          .set("metadata/1", "dn", user, "attribute", "mail");
+    }
     restoreMachines();
     gpo = newGpo();
     groupPolicy.UpdateGpoRegSetting(
@@ -116,8 +120,9 @@ final class Throwaways {
     return office;
   }
 
+  /** The DLL under Wine reaches only the directory, so it has no simulated machines. */
   void restoreMachines() {
-    if (machinesWhole) {
+    if (machinesWhole || Sweep.ON_WINDOWS) {
       return;
     }
     machinesWhole = true;
@@ -134,10 +139,18 @@ final class Throwaways {
         .set("dfs/Data", "servers", SERVER);
   }
 
+  /** Under Wine, where the library cannot make the files of a GPO, only its container. */
   private AdObject newGpo() {
+    String name = unique("Sweep");
+    if (Sweep.ON_WINDOWS) {
+      String guid = "{" + UUID.randomUUID().toString().toUpperCase(Locale.ROOT) + "}";
+      return DC1.object("CN=Policies,CN=System," + DC1.baseDn)
+          .create("groupPolicyContainer", guid, "displayName", name, "gPCFileSysPath",
+              "\\\\" + DC1.dnsName + "\\SysVol\\" + DC1.dnsName + "\\Policies\\" + guid, "versionNumber", 0, "flags",
+              0);
+    }
     Properties result = new Properties();
     RecordedErrors errors = new RecordedErrors();
-    String name = unique("Sweep");
     groupPolicy.CreateGPO(connection, name, name, result, errors);
     errors.assertNone();
     return DC1.object(result.getProperty("ldapGpoDn").replace("LDAP://" + DC1.host + "/", ""));
