@@ -31,6 +31,7 @@ abstract class GpoFixtures extends NativeTest {
   static final String UNKNOWN_GUID = "{00000000-1111-2222-3333-444444444444}";
   static final String DELETED_GPO = "CN=" + UNKNOWN_GUID + "," + policies(DC1);
   static final int BUSY = 51;
+  private static final Pattern GUID = Pattern.compile("(?i)\\{[-0-9A-F]{36}}");
   /** Those made in another domain, which is not looked at unless a test needs it. */
   private static final List<AdObject> FOREIGN_GPOS = new ArrayList<>();
 
@@ -50,7 +51,8 @@ abstract class GpoFixtures extends NativeTest {
   final void removeNewGpos() throws IOException {
     for (AdObject gpo : DC1.object(policies(DC1)).children()) {
       if (!gpos.contains(gpo)) {
-        Path files = fileOf(gpo, "");
+        // Only a GPO named by its GUID has files, and other names need not make a path on Windows.
+        Path files = GUID.matcher(gpo.name()).matches() ? fileOf(gpo, "") : null;
         gpo.delete();
         removeTree(files);
       }
@@ -90,7 +92,7 @@ abstract class GpoFixtures extends NativeTest {
 
   /** A whole GPO, made by Samba. */
   static AdObject sambaGpo(String name) {
-    Matcher guid = Pattern.compile("\\{[-0-9A-F]{36}}").matcher(gpoTool("create", unique(name)));
+    Matcher guid = GUID.matcher(gpoTool("create", unique(name)));
     guid.find();
     return DC1.object(policies(DC1)).child(guid.group());
   }
@@ -126,7 +128,7 @@ abstract class GpoFixtures extends NativeTest {
   }
 
   private static void removeTree(Path top) throws IOException {
-    if (Files.exists(top)) {
+    if (top != null && Files.exists(top)) {
       try (Stream<Path> paths = Files.walk(top)) {
         for (Path path : paths.sorted(Comparator.reverseOrder()).collect(toList())) {
           Files.delete(path);
