@@ -55,7 +55,17 @@ public enum Controller {
 
   /** Fetches the domain partition's changes from the other controller. */
   public void replicateFrom(Controller source) {
-    TestDomain.sambaTool("drs", "replicate", start().host, source.start().host, baseDn, TestDomain.credentials());
+    String[] command = {"drs", "replicate", start().host, source.start().host, baseDn, TestDomain.credentials()};
+    try {
+      TestDomain.sambaTool(command);
+    } catch (IllegalStateException e) {
+      // A controller that ran through an earlier class keeps its connection to the partner of that class, which has
+      // been stopped since, and the first request over it fails.
+      if (!e.getMessage().contains("WERR_NETNAME_DELETED")) {
+        throw e;
+      }
+      TestDomain.sambaTool(command);
+    }
   }
 
   /** The settings that make a native work on this controller, as the administrator and without SSL. */

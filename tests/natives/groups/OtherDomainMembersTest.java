@@ -117,6 +117,12 @@ class OtherDomainMembersTest extends NativeTest {
     } finally {
       namesake.delete();
       child.delete();
+      // Samba keeps the group's inactive link to its deleted primary member, which its dbcheck reports as an error
+      // even while it removes it. The second look must find the group sound.
+      TestDomain.run("sh", "-c",
+          "samba-tool dbcheck \"$0\" --scope=base --fix --yes > /dev/null; "
+              + "samba-tool dbcheck \"$0\" --scope=base",
+          guests.dn());
     }
     listener.assertColumn("distinguishedName", guests, DC1.wellKnown("Guest"));
 

@@ -27,6 +27,7 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
+import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
@@ -44,6 +45,12 @@ class UserModificationTest extends NativeTest {
   @BeforeEach
   void makeAnn() {
     ann = ou.user("Ann", "title", "Old", "info", "Note", "otherPager", List.of("1", "2"));
+  }
+
+  /** Samba's dbcheck, which another class runs over the whole domain, takes the Unix epoch there for an error. */
+  @AfterEach
+  void clearExpiry() {
+    ann.set("msTSExpireDate", null);
   }
 
   private long write(Properties... attributes) {
