@@ -5,9 +5,18 @@
 #include <dsgetdc.h>
 
 namespace vekt {
+namespace {
+
+/// The longest name that DNS can hold. Wine overruns a buffer of its own on a longer one.
+constexpr size_t kLongestDnsName = 255;
+
+}  // namespace
 
 Result<LocatedController> LocateController(const LocatorQuery& query) {
   if (query.computer.contains(u'\0') || query.domain.contains(u'\0')) return Fail(win32::kInvalidParameter);
+  // As on Linux, where the name is looked up in DNS, no such server or domain answers.
+  if (GetTextAfterLast(query.computer, u'\\').size() > kLongestDnsName) return Fail(win32::kRpcServerUnavailable);
+  if (query.domain.size() > kLongestDnsName) return Fail(win32::kNoSuchDomain);
 
   ULONG flags = query.globalCatalog ? DS_GC_SERVER_REQUIRED : 0;
   if (query.form == LocatorQuery::Form::Dns) flags |= DS_RETURN_DNS_NAME;
