@@ -33,6 +33,10 @@ Status SetTimeSyncAuthInfo(const Binding& binding, const Text& host, SEC_WINNT_A
 }  // namespace
 
 Attempt Resynchronize(const Text& host, const Text& pipe, const std::optional<DomainAccount>& account, uint32_t flags) {
+  if (account && !FitsLogonIdentity(account->user, account->domain, account->password)) {
+    const Status refused = win32::kLogonFailure;
+    return {.authentication = refused, .status = refused};
+  }
   // The binding points to the identity, which therefore outlives it.
   SEC_WINNT_AUTH_IDENTITY_W identity =
       account ? LogonIdentity(account->user, account->domain, account->password) : SEC_WINNT_AUTH_IDENTITY_W{};
