@@ -96,21 +96,25 @@ class GpoAttributesTest extends GpoFixtures {
   void listsSetsAndClearsWmiFilters() {
     AdObject container = DC1.object("CN=SOM,CN=WMIPolicy,CN=System," + DC1.baseDn);
     AdObject filter = container.create("msWMI-Som", unique("Filter"), "msWMI-ID", "{F1}", "msWMI-Name", "Laptops");
-    AdObject gpo = gpo("Filtered");
+    try {
+      AdObject gpo = gpo("Filtered");
 
-    List<Properties> filters = groupPolicy.GetWMIFilters(connection(), errors);
-    assertEquals(properties("wmiID", "{F1}", "wmiName", "Laptops", "distinguishedName", filter.dn()),
-        row(filters, "distinguishedName", filter.dn()));
-    assertFalse(column(filters, "distinguishedName").contains(container.dn()));
+      List<Properties> filters = groupPolicy.GetWMIFilters(connection(), errors);
+      assertEquals(properties("wmiID", "{F1}", "wmiName", "Laptops", "distinguishedName", filter.dn()),
+          row(filters, "distinguishedName", filter.dn()));
+      assertFalse(column(filters, "distinguishedName").contains(container.dn()));
 
-    groupPolicy.SetWMIFilter(gpo.dn(), FILTER, connection(), errors);
-    assertEquals("[a.b;{F1};0]", gpo.get("gPCWQLFilter"));
-    assertEquals(FILTER, groupPolicy.GetAppliedWMIFilter(gpo.dn(), connection(), errors));
+      groupPolicy.SetWMIFilter(gpo.dn(), FILTER, connection(), errors);
+      assertEquals("[a.b;{F1};0]", gpo.get("gPCWQLFilter"));
+      assertEquals(FILTER, groupPolicy.GetAppliedWMIFilter(gpo.dn(), connection(), errors));
 
-    groupPolicy.SetWMIFilter(gpo.dn(), null, connection(), errors);
-    assertNull(gpo.get("gPCWQLFilter"));
-    assertEquals(properties(), groupPolicy.GetAppliedWMIFilter(gpo.dn(), connection(), errors));
-    errors.assertNone();
+      groupPolicy.SetWMIFilter(gpo.dn(), null, connection(), errors);
+      assertNull(gpo.get("gPCWQLFilter"));
+      assertEquals(properties(), groupPolicy.GetAppliedWMIFilter(gpo.dn(), connection(), errors));
+      errors.assertNone();
+    } finally {
+      filter.delete();
+    }
   }
 
   @Test

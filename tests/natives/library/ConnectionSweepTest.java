@@ -17,12 +17,13 @@ class ConnectionSweepTest extends Sweep {
   private static final String CANNOT_SUCCEED = "DeleteLingeringObject";
 
   /**
-   * Under Wine, their plausible arguments lead to a machine, SYSVOL or a service of Windows that is not there: the
-   * tests there call them only to see them fail, and so does the sweep.
+   * Under Wine, their plausible arguments lead to a machine, SYSVOL or a service of Windows that is not there, or to
+   * an impersonation, which Wine cannot do.
    */
-  private static final Set<String> CANNOT_SUCCEED_UNDER_WINE = Set.of("CreateGPO", "GetFilesAndDirectories",
-      "GetLingeringObjects", "GetRegistryKeyValue", "GetRemoteComputerDateTime", "GetServicesInDC",
-      "GetSubKeysAndValueDetails", "RemoveFile", "UpdateGpoRegSetting", "WriteToFile");
+  private static final Set<String> CANNOT_SUCCEED_UNDER_WINE =
+      Set.of("CreateGPO", "GetFilesAndDirectories", "GetGPOPermissions", "GetLingeringObjects", "GetObjectPermissions",
+          "GetRegistryKeyValue", "GetRemoteComputerDateTime", "GetServicesInDC", "GetSubKeysAndValueDetails",
+          "RemoveFile", "SetObjectPermissions", "UpdateGpoRegSetting", "WriteToFile");
 
   private static final Set<String> KEYS_TO_BIND = Set.of("DOMAIN_CONTROLLER_LIST", "DEFAULT_NAMING_CONTEXT",
       "IS_AUTHENTICATION_REQUIRED", "USER_DOMAIN_NAME", "USER_NAME", "PASSWORD");

@@ -36,6 +36,8 @@ final class DirectoryNatives {
   private static final Pattern NAME = Pattern.compile("(\\w+)\\s*(?:\\(|=|;|\\{|\\bextends\\b|\\bimplements\\b)");
   private static final Pattern LITERAL_OR_COMMENT =
       Pattern.compile("(?s)\"(?:\\\\.|[^\"\\\\\n])*\"|'(?:\\\\.|[^'\\\\\n])+'|/\\*.*?\\*/|//[^\n]*");
+  /** A top-level class begins its line; a nested one is indented. */
+  private static final Pattern TOP_CLASS = Pattern.compile("(?m)^(?:\\w+\\s+)*(?:class|interface|enum)\\s+\\w+");
   private static final String WINDOWS = "@WINDOWS", LINUX = "@LINUX";
 
   private DirectoryNatives() {}
@@ -51,7 +53,12 @@ final class DirectoryNatives {
         List<Member> helpers = new ArrayList<>();
         folder.stream().filter(source -> !source.hasTests()).forEach(source -> helpers.addAll(source.members));
         for (Source source : folder) {
-          natives.addAll(source.calledUnderWine(helpers));
+          Set<String> called = source.calledUnderWine(helpers);
+          // A class under Wine whose tests name natives and yield none was misread, not left out.
+          if (source.windowsClass && called.isEmpty() && source.namesNatives()) {
+            throw new IllegalStateException("No test read in " + source.path);
+          }
+          natives.addAll(called);
         }
       }
       return natives;
@@ -87,20 +94,23 @@ final class DirectoryNatives {
   }
 
   private static final class Source {
+    final Path path;
     final Path folder;
     final boolean windowsClass;
     final List<Member> members = new ArrayList<>();
 
-    private Source(Path folder, String text) {
-      this.folder = folder;
-      int open = text.indexOf('{', text.indexOf(" class "));
+    private Source(Path path, String text) {
+      this.path = path;
+      this.folder = path.getParent();
+      Matcher declaration = TOP_CLASS.matcher(text);
+      int open = text.indexOf('{', declaration.find() ? declaration.end() : 0);
       windowsClass = open > 0 && text.substring(0, open).contains(WINDOWS);
       split(text, open + 1);
     }
 
     static Source read(Path path) {
       try {
-        return new Source(path.getParent(), plain(Files.readString(path, UTF_8)));
+        return new Source(path, plain(Files.readString(path, UTF_8)));
       } catch (IOException e) {
         throw new UncheckedIOException(e);
       }
@@ -108,6 +118,10 @@ final class DirectoryNatives {
 
     boolean hasTests() {
       return members.stream().anyMatch(Member::isTest);
+    }
+
+    boolean namesNatives() {
+      return members.stream().anyMatch(member -> member.isTest() && !member.natives.isEmpty());
     }
 
     /** Cuts the body of the top class into its members: each ends with a ";" or a "}" at the top level. */
