@@ -9,12 +9,21 @@ constexpr NumberFormat kTotalLine = "Total ObjectCount:%d";
 
 /// Whether no object has this primary group. When the directory cannot tell, some object may.
 bool IsNovalue(const Session& session, const Sid& group) {
+  constexpr TextNumberFormat kFailed = "Object Bind Failed to %ws in IsNovalue error code %x";
   const Result<DirectoryEntry> domain = session.OpenDomain();
-  if (!domain) return false;
+  if (!domain) {
+    Log(kCourse, kFailed, session.PathOf(session.details().defaultNamingContext), domain.error());
+    return false;
+  }
   const Text filter = Concat(u"(&", u"(|(objectcategory=person)(objectcategory=group)(objectcategory=computer))",
                              Format("(PrimaryGroupID=%s)", ToDecimal(group.Rid())), u")");
   Search members = domain->Find(filter, {u"objectClass"}, {.sizeLimit = 1});
-  return members.Next() == nullptr && members.status().ok();
+  if (members.Next() != nullptr) return false;
+  // The search binds the connection that it needs, so its failure is that of the bind.
+  if (!members.status().ok()) {
+    Log(kCourse, kFailed, session.PathOf(session.details().defaultNamingContext), members.status());
+  }
+  return members.status().ok();
 }
 
 bool IsEmptyGroup(const Session& session, const Row& row) {

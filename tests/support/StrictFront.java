@@ -58,6 +58,7 @@ public final class StrictFront implements AutoCloseable {
   private final AtomicInteger connections = new AtomicInteger();
   private final List<LdapRequest> requests = new ArrayList<>();
   private final List<Fault> faults = new ArrayList<>();
+  private final List<LdapRequest> struck = new ArrayList<>();
   private volatile RuntimeException defect;
 
   private StrictFront(String host, Controller controller) {
@@ -138,6 +139,11 @@ public final class StrictFront implements AutoCloseable {
     return faults.isEmpty();
   }
 
+  /** The requests that faults struck, first struck first. */
+  public synchronized List<LdapRequest> struck() {
+    return List.copyOf(struck);
+  }
+
   /** The requests so far, oldest first. Unbinds are left out: they may arrive after their call has returned. */
   public synchronized List<LdapRequest> requests() {
     return List.copyOf(requests);
@@ -164,6 +170,7 @@ public final class StrictFront implements AutoCloseable {
   /** Forgets the requests and connections counted, and the faults that have not struck. */
   public synchronized void reset() {
     requests.clear();
+    struck.clear();
     faults.clear();
     connections.set(0);
   }
@@ -199,6 +206,7 @@ public final class StrictFront implements AutoCloseable {
     for (Fault fault : faults) {
       if (request.kind().isAnswered() && fault.matching.test(request) && --fault.countdown == 0) {
         treatment = fault.treatment;
+        struck.add(request);
       }
     }
     faults.removeIf(fault -> fault.countdown == 0);

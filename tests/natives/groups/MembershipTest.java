@@ -97,6 +97,9 @@ class MembershipTest extends NativeTest {
   @Test
   void aTrustAccountIsNoMemberAndNoOutsider() {
     String users = "CN=Users," + DC1.baseDn;
+    AdObject trust = DC1.object("CN=PARTNER$," + users);
+    assertEquals("513", trust.get("primaryGroupID"));
+    assertEquals("805306370", trust.get("sAMAccountType"));
     handler.GetGroupBasedUsers(
         connection(), users, DC1.wellKnown("Domain Users").dn(), ATTRIBUTES, "true", "Users", listener, errors);
     handler.GetUsersNotInGroup(connection(), users, DC1.wellKnown("Domain Guests").dn(), ATTRIBUTES, listener, errors);

@@ -101,7 +101,7 @@ class FaultsTest extends NativeTest {
 
   @Test
   void aGroupIsEmptyOnlyWhenEveryCheckSucceeded() {
-    ou.group("Empty");
+    AdObject empty = ou.group("Empty");
     ou.group("Full").addMembers(ou.user("Ann"));
     AdObject primary = ou.group("Primary");
     ou.user("Pat").setPrimaryGroup(primary);
@@ -113,9 +113,18 @@ class FaultsTest extends NativeTest {
           return column(listener.rows(), "cn");
         },
         groups -> {
-          // A check that fails counts against emptiness, so a fault can only take "Empty" away.
+          if (fault == null) {
+            assertEquals(list("Empty"), groups);
+            return;
+          }
+          // A check that fails counts against emptiness, so a fault can only take "Empty" away, and takes it away
+          // when it strikes one of Empty's own checks.
+          LdapRequest struck = front.struck().get(0);
+          boolean onEmpty = struck.dn().equalsIgnoreCase(empty.dn())
+              || struck.filter().toLowerCase().contains("primarygroupid=" + empty.rid() + ")");
           assertTrue(groups.isEmpty() || groups.equals(list("Empty")), "listed: " + groups);
-          assertTrue(fault != null || !groups.isEmpty());
+          assertTrue(!onEmpty || groups.isEmpty(), "listed, although one of its own checks failed");
+          assertTrue(!errors.keys().isEmpty() || !log.containing(fault.code).isEmpty(), "the fault went unreported");
         });
   }
 
@@ -265,7 +274,7 @@ class FaultsTest extends NativeTest {
           check.accept(result);
           assertNoPasswordLeaked();
         } catch (AssertionError e) {
-          fail(fault + " at request " + nth + ", " + requests.get(nth - 1) + ": " + e.getMessage() + "; " + errors, e);
+          fail(fault + " at request " + nth + ", " + front.struck() + ": " + e.getMessage() + "; " + errors, e);
         }
       }
     }

@@ -84,19 +84,25 @@ class GroupMembershipTest extends NativeTest {
 
   @Test
   void theResultIsThatOfTheLastBindOrMemberWrite() {
-    AdObject a = ou.group("A");
     String ann = ou.user("Ann").dn();
-    String[][] cases = {{a.sid(), UNKNOWN_SID, "add", "80072030"}, {UNKNOWN_SID, a.sid(), "remove", "0"},
-        {UNKNOWN_SID, UNKNOWN_SID, "add", "80072030"}, {a.sid(), a.sid(), "remove", null}};
-    for (String[] row : cases) {
+    // The groups named, whether Ann is a member of A first, the write, the result, and whether she is one after.
+    Object[][] cases = {{"A", UNKNOWN_SID, false, "add", "80072030", true},
+        {UNKNOWN_SID, "A", true, "remove", "0", false}, {UNKNOWN_SID, UNKNOWN_SID, false, "add", "80072030", false},
+        // The first removal takes her out, and the second, which finds her gone, gives the result.
+        {"A", "A", true, "remove", "80072035", false}};
+    for (int i = 0; i < cases.length; i++) {
+      Object[] row = cases[i];
       reset();
+      AdObject a = ou.group("A" + i);
+      if ((boolean) row[2])
+        a.addMembers(ou.child("Ann"));
+      String first = row[0].equals("A") ? a.sid() : (String) row[0];
+      String second = row[1].equals("A") ? a.sid() : (String) row[1];
       long result = management.ModifyGroupsWithUserDNList(
-          connection(), list(row[0], row[1]), list(ann), row[2].equals("remove"), errors);
-      // Removing a member that is no longer there fails, and only the last write tells.
-      String expected = row[3] != null ? row[3] : errors.codes().get(1);
-      assertEquals(expected, hex(result), String.join(", ", row));
+          connection(), list(first, second), list(ann), row[3].equals("remove"), errors);
+      assertEquals(row[4], hex(result), "row " + i);
+      assertEquals((boolean) row[5] ? List.of(ann) : List.of(), a.getAll("member"), "row " + i);
     }
-    assertEquals(List.of(), a.getAll("member"));
   }
 
   @Test

@@ -55,7 +55,7 @@ TEST(Writes, APasswordTravelsOnlyOverASealedConnection) {
     EXPECT_EQ(server.requests[1].protection, Sealed);
     EXPECT_TRUE(ContainsIgnoreCase(server.requests[1].attributes, u"unicodePwd"));
     ASSERT_EQ(server.opened.size(), 2u);
-    EXPECT_EQ(server.opened[1].port, ldap::kLdapPort);
+    EXPECT_EQ(server.opened[1].port, 389);
   }
 }
 
@@ -73,7 +73,7 @@ TEST(Writes, APasswordStaysHomeWhenNoProtectedConnectionCanBeHad) {
        0x8007203B,
        {Negotiated, Sealed, Tls}},
       // Another try would bring the account closer to its lockout.
-      {"the password", {{Sealed, ldap::kInvalidCredentials}}, hresult::kLogonFailure, {Negotiated, Sealed}},
+      {"the password", {{Sealed, ldap::kInvalidCredentials}}, 0x8007052E, {Negotiated, Sealed}},
   };
   ldap::RecordedServer& server = ldap::TheRecordedServer();
   for (const auto& [refused, refusals, outcome, opened] : cases) {
@@ -91,7 +91,7 @@ TEST(Writes, APasswordStaysHomeWhenNoProtectedConnectionCanBeHad) {
       for (const ldap::RecordedRequest& request : server.requests) EXPECT_EQ(request.protection, Tls);
       EXPECT_EQ(server.requests.size(), outcome == 0 ? 1u : 0u);
       if (protections.back() == Tls) {
-        EXPECT_EQ(server.opened.back().port, ldap::kLdapTlsPort);
+        EXPECT_EQ(server.opened.back().port, 636);
       }
     }
   }
@@ -104,8 +104,7 @@ TEST(Writes, AnAttributeNameWithANulIsRefusedUnsent) {
   const DirectoryEntry ann = OpenAnn(directory);
 
   // Cut at the NUL, the name would be another attribute's.
-  EXPECT_EQ(ann.Modify({Change::Replace(Text(u"title\0x", 7), Value::OfText(u"Pilot"))}).code(),
-            hresult::kInvalidArgument);
+  EXPECT_EQ(ann.Modify({Change::Replace(Text(u"title\0x", 7), Value::OfText(u"Pilot"))}).code(), 0x80070057);
   EXPECT_TRUE(server.requests.empty());
 }
 
