@@ -32,6 +32,11 @@ public abstract class DirectoryTest {
     sharedOu = classOu.ou("Shared");
   }
 
+  /** The OU below which the class makes everything. */
+  protected final AdObject classOu() {
+    return classOu;
+  }
+
   @BeforeEach
   protected final void makeTestOu() {
     ou = classOu.ou("Test" + ++tests);

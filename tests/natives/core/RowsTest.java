@@ -108,6 +108,7 @@ class RowsTest extends NativeTest {
     assertEquals(List.of(recordOf(ann), recordOf(allowed)), row.get("authOrig"));
     assertEquals(List.of(recordOf(bob), recordOf(refused)), row.get("unauthOrig"));
     assertEquals(List.of(allowed.dn()), row.get("dLMemSubmitPerms"));
+    assertEquals(List.of(refused.dn()), row.get("dLMemRejectPerms"));
   }
 
   @Test

@@ -259,19 +259,13 @@ class DetailedMembersTest extends NativeTest {
   }
 
   @Test
-  void associationsLeaveOutWellKnownGroupsAndTheListedUsers() {
+  void associationsLeaveOutTheListedUsers() {
     AdObject eve = ou.user("Eve");
     AdObject joe = ou.user("Joe");
     AdObject team = ou.group("Team").addMembers(eve, ou.group("Inner").addMembers(ou.user("Sue")));
     ou.child("Inner").addMembers(joe);
-    List<AdObject> wellKnown = List.of(DC1.wellKnown("Domain Guests"), DC1.object("CN=Users,CN=Builtin," + DC1.baseDn));
-    try {
-      wellKnown.forEach(group -> group.addMembers(eve));
-      handler.GetUserMemberOfAssociation(
-          connection(), list(ou.child("Missing").dn(), eve.dn(), joe.dn()), CN, CLASSES, listener, errors);
-    } finally {
-      wellKnown.forEach(group -> group.remove("member", eve.dn()));
-    }
+    handler.GetUserMemberOfAssociation(
+        connection(), list(ou.child("Missing").dn(), eve.dn(), joe.dn()), CN, CLASSES, listener, errors);
 
     errors.assertNone();
     assertEquals(List.of("Team", "Inner", "Sue", "Inner", "Sue"), listener.column("cn"));

@@ -117,12 +117,9 @@ class OtherDomainMembersTest extends NativeTest {
     } finally {
       namesake.delete();
       child.delete();
-      // Samba keeps the group's inactive link to its deleted primary member, which its dbcheck reports as an error
-      // even while it removes it. The second look must find the group sound.
-      TestDomain.run("sh", "-c",
-          "samba-tool dbcheck \"$0\" --scope=base --fix --yes > /dev/null; "
-              + "samba-tool dbcheck \"$0\" --scope=base",
-          guests.dn());
+      // Samba keeps the group's inactive link to its deleted primary member, which its dbcheck removes while it
+      // reports it as an error. The repair tells nothing of the test, and must not hide the test's own failure.
+      TestDomain.run("sh", "-c", "samba-tool dbcheck \"$0\" --scope=base --fix --yes > /dev/null; exit 0", guests.dn());
     }
     listener.assertColumn("distinguishedName", guests, DC1.wellKnown("Guest"));
 

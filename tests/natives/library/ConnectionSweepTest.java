@@ -1,7 +1,12 @@
 package natives.library;
 
+import static java.util.stream.Collectors.joining;
+import static org.junit.jupiter.api.Assertions.assertEquals;
+
 import java.lang.reflect.Method;
+import java.util.Objects;
 import java.util.Set;
+import java.util.TreeSet;
 import java.util.function.Consumer;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
@@ -16,28 +21,40 @@ class ConnectionSweepTest extends Sweep {
   /** Samba does not know the operation. */
   private static final String CANNOT_SUCCEED = "DeleteLingeringObject";
 
-  /**
-   * Under Wine, their plausible arguments lead to a machine, SYSVOL or a service of Windows that is not there, or to
-   * an impersonation, which Wine cannot do.
-   */
-  private static final Set<String> CANNOT_SUCCEED_UNDER_WINE =
-      Set.of("CreateGPO", "GetFilesAndDirectories", "GetGPOPermissions", "GetLingeringObjects", "GetObjectPermissions",
-          "GetRegistryKeyValue", "GetRemoteComputerDateTime", "GetServicesInDC", "GetSubKeysAndValueDetails",
-          "RemoveFile", "SetObjectPermissions", "UpdateGpoRegSetting", "WriteToFile");
-
   private static final Set<String> KEYS_TO_BIND = Set.of("DOMAIN_CONTROLLER_LIST", "DEFAULT_NAMING_CONTEXT",
       "IS_AUTHENTICATION_REQUIRED", "USER_DOMAIN_NAME", "USER_NAME", "PASSWORD");
 
   /** Keeps the other sweeps honest: a native that refuses its plausible arguments is not swept at all. */
   @Test
   void plausibleArgumentsGetToTheWork() {
+    Set<String> called = new TreeSet<>();
     for (Method method : NATIVES) {
+      String name = method.getName();
       Call call = plausible(method);
       make(call, "plausible arguments");
-      boolean failed = call.errors().severities().contains("SEVERE") && !CANNOT_SUCCEED.equals(method.getName())
-          && !(ON_WINDOWS && CANNOT_SUCCEED_UNDER_WINE.contains(method.getName()));
-      expect(!failed && log.containing(REFUSED).isEmpty(), method.getName(), "failed with " + call.errors());
+      called.add(name);
+      String refusal = ON_WINDOWS ? DirectoryNatives.REFUSED_UNDER_WINE.get(name) : null;
+      if (refusal != null) {
+        expect(entries(call).equals(refusal), name, "gave " + entries(call) + " for " + refusal + " under Wine");
+        continue;
+      }
+      boolean failed = call.errors().severities().contains("SEVERE") && !CANNOT_SUCCEED.equals(name);
+      expect(!failed && log.containing(REFUSED).isEmpty(), name, "failed with " + call.errors());
     }
+    if (ON_WINDOWS) {
+      Set<String> listed = new TreeSet<>(DirectoryNatives.UNDER_WINE);
+      listed.removeIf(name -> !name.matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")));
+      assertEquals(listed, called, "the natives swept under Wine");
+    }
+  }
+
+  /** The severity, code and key of each entry, as the list of refusals under Wine gives them. */
+  private static String entries(Call call) {
+    return call.errors()
+        .getEntries()
+        .stream()
+        .map(entry -> entry.severity + " " + entry.code + " " + entry.key)
+        .collect(joining("; "));
   }
 
   @Test

@@ -8,13 +8,13 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.io.File;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
-import java.nio.file.Path;
 import java.time.Duration;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Objects;
 import java.util.Set;
+import java.util.TreeSet;
 import java.util.function.Function;
 import java.util.function.Predicate;
 import java.util.stream.Stream;
@@ -150,15 +150,20 @@ abstract class Sweep extends NativeTest {
   }
 
   private static List<Method> natives() {
-    Set<String> underWine = ON_WINDOWS
-        ? DirectoryNatives.calledUnderWine(Path.of(System.getProperty("vekt.root"), "tests", "natives"))
-        : null;
-    return Stream.of(handler, management, groupPolicy)
-        .flatMap(owner -> Stream.of(owner.getClass().getDeclaredMethods()))
-        .filter(method -> Modifier.isNative(method.getModifiers()) && !method.getName().endsWith("ClassIDs"))
+    List<Method> declared = Stream.of(handler, management, groupPolicy)
+                                .flatMap(owner -> Stream.of(owner.getClass().getDeclaredMethods()))
+                                .filter(method -> Modifier.isNative(method.getModifiers()))
+                                .filter(method -> !method.getName().endsWith("ClassIDs"))
+                                .sorted(Comparator.comparing(Method::getName))
+                                .collect(toList());
+    Set<String> unknown = new TreeSet<>(DirectoryNatives.UNDER_WINE);
+    declared.forEach(method -> unknown.remove(method.getName()));
+    if (!unknown.isEmpty()) {
+      throw new IllegalStateException("Listed to be swept under Wine, but no native: " + unknown);
+    }
+    return declared.stream()
         .filter(method -> method.getName().matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")))
-        .filter(method -> underWine == null || underWine.contains(method.getName()))
-        .sorted(Comparator.comparing(Method::getName))
+        .filter(method -> !ON_WINDOWS || DirectoryNatives.UNDER_WINE.contains(method.getName()))
         .collect(toList());
   }
 

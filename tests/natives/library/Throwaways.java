@@ -64,8 +64,15 @@ final class Throwaways {
     }
     restoreMachines();
     gpo = newGpo();
+    RecordedErrors settings = new RecordedErrors();
     groupPolicy.UpdateGpoRegSetting(
-        connection, gpo.dn(), list(Arguments.component()), list(Arguments.valueList()), 1, true, new RecordedErrors());
+        connection, gpo.dn(), list(Arguments.component()), list(Arguments.valueList()), 1, true, settings);
+    // Under Wine the impersonation that the write needs cannot be had, so there the GPO stays without settings.
+    if (Sweep.ON_WINDOWS) {
+      settings.assertOnly("SEVERE", "6", "");
+    } else {
+      settings.assertNone();
+    }
     byClass = Map.of("user", user, "contact", contact, "computer", computer, "group", team, "organizationalUnit",
         office.ou("Desk"), "groupPolicyContainer", gpo);
     linkedOffice();

@@ -72,9 +72,9 @@ class ObjectCreationTest extends NativeTest {
 
   @AfterAll
   void leavesASoundDatabase() {
-    // It fails when it finds an error. Tools cannot be started under Wine.
+    // It fails when it finds an error in what the class made. Tools cannot be started under Wine.
     if (!System.getProperty("os.name").startsWith("Windows")) {
-      TestDomain.sambaTool("dbcheck");
+      TestDomain.sambaTool("dbcheck", classOu().dn(), "--scope=sub");
     }
   }
 

@@ -126,15 +126,22 @@ class ComputerReportsTest extends ReportCases {
   }
 
   @Test
-  void aProtectedComputersRowResolvesItsPrimaryGroupAndTheManager() {
+  void aProtectedComputersRowResolvesItsReferencesAsAnObjectsDo() {
     ArrayList<String> attributes = list("primaryGroupID", "memberOf", "managedBy");
     attributes.addAll(ATTRIBUTES);
 
     handler.GetComputersBasedOnBitlockerStatus(connection(), sharedOu.dn(), attributes, true, listener, errors);
 
+    errors.assertNone();
     Properties bare = row(listener.rows().subList(0, 4), "name", "Bare");
     assertEquals("Domain Computers", value(bare, "primaryGroupID"));
     assertEquals(List.of("Ann"), column((List<?>) bare.get("managedBy"), "cn"));
+    // The computer is read as an object, whose memberOf does not end with the primary group as a search row's does.
+    for (Properties patched : listener.rows().subList(0, 4)) {
+      if (value(patched, "name").equals("Patched")) {
+        assertEquals(List.of("Inner"), column((List<?>) patched.get("memberOf"), "cn"));
+      }
+    }
   }
 
   @Test
