@@ -5,11 +5,13 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static support.Controller.DC1;
 import static support.Controller.DC2;
 import static support.Controller.PARTNER;
+import static support.Values.assertHolds;
 import static support.Values.list;
 
 import com.brimstaff.kol.vekt.common.server.DomainHandler;
 import java.util.List;
 import java.util.Map;
+import java.util.Set;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Machine;
@@ -33,10 +35,11 @@ class DiscoveryTest extends NativeTest {
 
   @Test
   void controllersAreListedFromTheDirectoryByEitherNameOfTheDomain() {
-    // DNS names DC1 alone; the directory's server objects name DC2 too, although it is not running.
+    // DNS names DC1 alone; the directory's server objects name DC2 too, although it is not running. They come in the
+    // directory's order, which a new domain may change.
     try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
-      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.dnsName));
-      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.flatName));
+      assertHolds(handler.GetDCName(DC1.dnsName), DC1.host, DC2.host);
+      assertHolds(handler.GetDCName(DC1.flatName), DC1.host, DC2.host);
       assertNull(handler.GetDCName(null));
       assertNull(handler.GetDCName("bücher.test"));
       log.assertContains("Resolving DC Names for DomainName:bücher.test", "DsBind Failed returned:1355");
@@ -55,7 +58,10 @@ class DiscoveryTest extends NativeTest {
     try (ProcessTicket process = new ProcessTicket(ou.userWithPassword("Ann"))) {
       server.remove("dNSHostName", DC2.host);
       assertEquals(List.of(DC1.host), handler.GetDCName(DC1.dnsName));
-      log.assertContains("1.DcName: " + DC1.host, "2.DcName: \n", "Resolving DC Names finished ");
+      List<String> named = log.containing(".DcName: ");
+      named.replaceAll(line -> line.replaceFirst("^\\d+\\.", ""));
+      assertHolds(named, "DcName: " + DC1.host + "\n", "DcName: \n");
+      log.assertContains("Resolving DC Names finished ");
     } finally {
       server.set("dNSHostName", DC2.host);
     }
@@ -71,7 +77,7 @@ class DiscoveryTest extends NativeTest {
       // Only the system may write these.
       replaceAsSystem(
           agent, "msDS-hasMasterNCs", list(), "hasMasterNCs", list(), "msDS-hasFullReplicaNCs", list(DC1.baseDn));
-      assertEquals(List.of(DC1.host, DC2.host), handler.GetDCName(DC1.dnsName));
+      assertHolds(handler.GetDCName(DC1.dnsName), DC1.host, DC2.host);
     } finally {
       replaceAsSystem(
           agent, "msDS-hasMasterNCs", masters, "hasMasterNCs", legacyMasters, "msDS-hasFullReplicaNCs", list());
@@ -98,7 +104,9 @@ class DiscoveryTest extends NativeTest {
       Machine.local().set(
           "settings", "domain", DC1.flatName, "visibleDomains", "HOME," + PARTNER.dnsName + "," + DC1.flatName);
       handler.GetValidDomains();
-      assertEquals(Map.of(DC1.dnsName, List.of(DC1.host, DC2.host)), DomainHandler.takeDomains());
+      Map<String, List<String>> domains = DomainHandler.takeDomains();
+      assertEquals(Set.of(DC1.dnsName), domains.keySet());
+      assertHolds(domains.get(DC1.dnsName), DC1.host, DC2.host);
 
       Machine.local().set("settings", "domain", "HOME");
       handler.GetValidDomains();
