@@ -130,6 +130,18 @@ class GroupReportsTest extends NativeTest {
 
   @Test
   @Tag("linux")
+  void aGroupWhoseLastCheckBreaksOffIsNotEmpty() {
+    ou.group("Empty");
+    try (StrictFront front = StrictFront.start()) {
+      front.dropPagingControl(1, request -> request.filter().contains("(PrimaryGroupID="));
+      handler.GetEmptyGroups(front.connection(), ou.dn(), list("cn", "distinguishedName"), listener, errors);
+      assertTrue(front.faultsStruck());
+    }
+    assertEquals(List.of(), listener.rows());
+  }
+
+  @Test
+  @Tag("linux")
   void ranksGroupsByAllRangesOfTheirMembers() {
     try (StrictFront front = StrictFront.start().valueLimit(1)) {
       Map<Integer, List<String>> cases = Map.of(-1, List.of(), 0, List.of(), 1, List.of("Big"), 2,

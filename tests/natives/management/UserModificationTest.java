@@ -195,6 +195,17 @@ class UserModificationTest extends NativeTest {
     assertEquals(0x10000, ou.child("By WinNT").number("userAccountControl") & 0x10000);
   }
 
+  @Test
+  void aListenerThatIsCompletedGetsNoEcho() {
+    assertEquals(0,
+        management.ModifyUser(connection(), ann.sid(), null, null, list(text("title", "New")), null, null,
+            list("title"), listener.stopAfter(0), errors));
+
+    errors.assertNone();
+    assertEquals("New", ann.get("title"));
+    assertEquals(List.of(), listener.rows());
+  }
+
   private List<Long> checks(String sid, String account, String dn) {
     return List.of((long) management.CheckUserMustChangePassword(connection(), sid, errors),
         (long) management.CheckPasswordNeverExpires(connection(), sid, errors),
