@@ -129,6 +129,11 @@ public final class StrictFront implements AutoCloseable {
     return inject(nth, matching, (link, request) -> link.close());
   }
 
+  /** Passes the nth matching search from now on, and takes the paging control out of the reply that ends it. */
+  public StrictFront dropPagingControl(int nth, Predicate<LdapRequest> matching) {
+    return inject(nth, matching, Link::forwardWithoutPagingControl);
+  }
+
   /** Leaves the nth matching request from now on unanswered. */
   public StrictFront ignore(int nth, Predicate<LdapRequest> matching) {
     return inject(nth, matching, (link, request) -> {});
@@ -252,6 +257,8 @@ public final class StrictFront implements AutoCloseable {
     private final Socket server = new Socket();
     /** For each running search, how many more entries may pass. Below zero, some were held back. */
     private final Map<Integer, AtomicInteger> allowances = new ConcurrentHashMap<>();
+    /** The searches whose last reply is to lose its paging control. */
+    private final Set<Integer> withoutPagingControl = ConcurrentHashMap.newKeySet();
     private OutputStream toClient;
     private OutputStream toServer;
 
@@ -296,6 +303,13 @@ public final class StrictFront implements AutoCloseable {
       toServer.write(message.encode());
     }
 
+    void forwardWithoutPagingControl(LdapRequest request) throws IOException {
+      if (request.kind() == Kind.SEARCH) {
+        withoutPagingControl.add(request.message.child(ID).number());
+      }
+      forward(request);
+    }
+
     void refuse(LdapRequest request, int resultCode, String diagnostic) throws IOException {
       reply(result(request.message.child(ID), request.kind(), resultCode, diagnostic));
     }
@@ -311,6 +325,8 @@ public final class StrictFront implements AutoCloseable {
           }
         } else if (operation.tag == Kind.SEARCH.resultTag && allowances.remove(id.number()).get() < 0) {
           reply(result(id, Kind.SEARCH, SIZE_LIMIT_EXCEEDED, ""));
+        } else if (operation.tag == Kind.SEARCH.resultTag && withoutPagingControl.remove(id.number())) {
+          reply(withoutPagingControl(message));
         } else {
           reply(message);
         }
@@ -327,6 +343,19 @@ public final class StrictFront implements AutoCloseable {
       closeQuietly(server);
       links.remove(this);
     }
+  }
+
+  private static Ber withoutPagingControl(Ber message) {
+    List<Ber> parts = message.children();
+    if (parts.size() > LdapRequest.CONTROLS) {
+      Ber controls = parts.remove(LdapRequest.CONTROLS);
+      List<Ber> others = controls.children();
+      others.removeIf(control -> control.child(0).text().equals(LdapRequest.PAGING_CONTROL));
+      if (!others.isEmpty()) {
+        parts.add(Ber.of(controls.tag, others));
+      }
+    }
+    return Ber.of(message.tag, parts);
   }
 
   private static Ber result(Ber id, Kind kind, int code, String diagnostic) {

@@ -120,6 +120,18 @@ class StrictFrontTest extends DirectoryTest {
   }
 
   @Test
+  void aPageCanLoseItsPagingControl() throws Exception {
+    front.pageLimit(3).dropPagingControl(2, LdapRequest::isPaged);
+    for (boolean kept : List.of(true, false)) {
+      client.setRequestControls(new Control[] {new PagedResultsControl(1000, Control.CRITICAL)});
+      assertEquals(3, count(searchContacts()));
+      Control[] answered = client.getResponseControls();
+      assertEquals(kept, answered != null && answered.length > 0);
+    }
+    assertTrue(front.faultsStruck());
+  }
+
+  @Test
   void unansweredRequestDoesNotHoldUpTheNext() throws Exception {
     front.ignore(1, LdapRequest::isBaseRead);
     LdapContext sameConnection = client.newInstance(null);

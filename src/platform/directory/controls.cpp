@@ -86,7 +86,8 @@ std::optional<Bytes> NextPageCookie(const ldap::Controls& replyControls) {
     if (!cookie) return std::nullopt;
     return Bytes(cookie->begin(), cookie->end());
   }
-  return Bytes();
+  // A server answers every page with the control, the last with an empty cookie; a reply without it proves nothing.
+  return std::nullopt;
 }
 
 }  // namespace vekt::directory

@@ -16,7 +16,8 @@ ldap::Control SecurityPartsControl(uint32_t parts);
 ldap::Control ShowDeletedControl();
 ldap::Control TreeDeleteControl();
 
-/// What asks for the page after this reply: empty after the last page, nothing when the control is malformed.
+/// What asks for the page after this reply: empty after the last page, nothing when the control is missing or
+/// malformed.
 std::optional<Bytes> NextPageCookie(const ldap::Controls& replyControls);
 
 }  // namespace vekt::directory

@@ -66,6 +66,21 @@ class ObjectQueriesTest extends NativeTest {
   }
 
   @Test
+  void onlyTheFirstOfSeveralPhotosIsExported() throws IOException {
+    AdObject ann = ou.user("Ann", "jpegPhoto", list(new byte[] {1, 2, 3}, new byte[] {4, 5}));
+    List<byte[]> photos = ann.allBytes("jpegPhoto");
+    assertEquals(2, photos.size());
+    String path = "..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos\\jpegPhoto\\" + ann.guid();
+    Path file = Path.of(path.replace('\\', '/'));
+    Files.createDirectories(file.getParent());
+
+    assertEquals(
+        list(path), handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors).get("jpegPhoto"));
+    errors.assertNone();
+    assertArrayEquals(photos.get(0), Files.readAllBytes(file));
+  }
+
+  @Test
   void anObjectThatIsNotThere() {
     assertNull(handler.GetMoreMembers(connection(), NOBODY, errors));
     assertNull(handler.GetMoreMembers(connection(), "no SID", errors));

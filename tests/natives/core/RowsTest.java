@@ -13,6 +13,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.Instant;
 import java.util.List;
+import java.util.Map;
 import java.util.Properties;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
@@ -79,6 +80,24 @@ class RowsTest extends NativeTest {
     assertEquals(List.of(), group.get("memberOf"));
     assertEquals(List.of(recordOf(ann)), group.get("managedBy"));
     assertEquals(ann.dn(), value(group, "managedBy_dn"));
+  }
+
+  @Test
+  void onlyAUserOrAComputerJoinsItsPrimaryGroup() {
+    AdObject team = ou.group("Team");
+    AdObject person = ou.create("inetOrgPerson", "Ivy", "sAMAccountName", unique("ivy"));
+    team.addMembers(ou.user("Ann"), ou.computer("Desk"), person);
+    assertEquals(513, person.number("primaryGroupID"));
+
+    handler.GetObjects(connection(), ou.dn(), list("cn", "memberOf", "primaryGroupID", "objectSID", "objectClass"),
+        "(memberOf=" + team.dn() + ")", listener, errors);
+
+    errors.assertNone();
+    Map<String, List<Properties>> memberships =
+        Map.of("Ann", List.of(recordOf(team), recordOf(Controller.DC1.wellKnown("Domain Users"))), "Desk",
+            List.of(recordOf(team), recordOf(Controller.DC1.wellKnown("Domain Computers"))), "Ivy",
+            List.of(recordOf(team)));
+    memberships.forEach((name, expected) -> assertEquals(expected, listener.row("cn", name).get("memberOf"), name));
   }
 
   @Test

@@ -98,6 +98,23 @@ class ServerLimitsTest extends NativeTest {
     }
   }
 
+  /** A server must answer each page with the control; without it, nothing says that the rows are all. */
+  @Test
+  void aPageWithoutItsControlIsNoLastPage() {
+    for (int page = 1; page <= 3; page++) {
+      try (StrictFront front = StrictFront.start().pageLimit(3).dropPagingControl(page, LdapRequest::isPaged)) {
+        handler.GetUsers(front.connection(), sharedOu.dn(), list("cn"), listener, errors);
+
+        assertTrue(front.faultsStruck());
+        int rows = Math.min(3 * page, USERS);
+        assertEquals(rows, listener.rows().size());
+        log.assertContains("herror in GetMembers of getnextrow 8007203d", "Total ObjectCount:" + rows);
+        errors.assertNone();
+        reset();
+      }
+    }
+  }
+
   private static List<String> dns(Object records) {
     return column((List<?>) records, "distinguishedName");
   }

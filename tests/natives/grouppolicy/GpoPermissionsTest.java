@@ -97,6 +97,18 @@ class GpoPermissionsTest extends GpoFixtures {
   }
 
   @Test
+  void aGuidNamesTheObjectTypeOnlyWhenItsFlagSaysSo() {
+    set(connection(), permission("apply", ALLOW_OBJECT, CONTROL_ACCESS, user.sid(), "PERMISSION_GUID", APPLY_POLICY),
+        permission(
+            "apply", ALLOW_OBJECT, CONTROL_ACCESS, STRANGER, "ACE_TYPE_FLAG", 1L, "PERMISSION_GUID", APPLY_POLICY));
+
+    errors.assertNone();
+    assertEquals(List.of(dacl.get(0), dacl.get(1), dacl.get(2), ace(ALLOW_OBJECT, 0, CONTROL_ACCESS, user.sid()),
+                     ace(ALLOW_OBJECT, 0, CONTROL_ACCESS, STRANGER, APPLY_POLICY, null)),
+        daclOf(gpo));
+  }
+
+  @Test
   void reportsADaclThatCannotBeReadOrWritten() {
     Properties grant = permission("apply", ALLOW, FULL_CONTROL, user.sid());
     assertEquals(properties(), groupPolicy.SetObjectPermissions(DELETED_GPO, list(grant), connection(), errors));

@@ -1,6 +1,7 @@
 package natives.groups;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.Values.assertHolds;
@@ -92,6 +93,20 @@ class DetailedMembersTest extends NativeTest {
           connection(), top.dn(), CN, CLASSES, properties(), null, false, listener.stopAfter(rows), errors);
       assertEquals(rows, listener.rows().size());
     }
+  }
+
+  /** The trust account of the partner forest has Domain Users as its primary group, and is no member. */
+  @Test
+  void primaryGroupMembersLeaveOutTheTrustAccount() {
+    AdObject users = DC1.wellKnown("Domain Users");
+    assertEquals(users.rid(), DC1.object("CN=PARTNER$,CN=Users," + DC1.baseDn).number("primaryGroupID"));
+
+    handler.GetAdvGrpMembers(connection(), users.dn(), CN, CLASSES, properties(), null, true, listener, errors);
+
+    errors.assertNone();
+    List<String> names = listener.column("cn");
+    assertTrue(names.contains("Administrator"), names::toString);
+    assertFalse(names.contains("PARTNER$"), names::toString);
   }
 
   @Test

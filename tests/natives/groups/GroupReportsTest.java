@@ -112,6 +112,36 @@ class GroupReportsTest extends NativeTest {
 
   @Test
   @Tag("linux")
+  void aLargeDistributionGroupHasAllItsMembersWhenAsked() {
+    AdObject list = ou.group("List", "groupType", UNIVERSAL);
+    for (int i = 0; i < 5; i++) {
+      list.addMembers(ou.contact("M" + i));
+    }
+    try (StrictFront front = StrictFront.start().valueLimit(2)) {
+      handler.GetDistributionGroups(front.connection(), ou.dn(), ATTRIBUTES, false, listener, errors);
+      assertEquals(2, names(listener.onlyRow(), "member").size());
+
+      reset();
+      handler.GetDistributionGroups(front.connection(), ou.dn(), ATTRIBUTES, true, listener, errors);
+      assertHolds(names(listener.onlyRow(), "member"), "M0", "M1", "M2", "M3", "M4");
+    }
+    errors.assertNone();
+  }
+
+  @Test
+  @Tag("linux")
+  void aGroupWhoseLastCheckBreaksOffIsNotEmpty() {
+    ou.group("Empty");
+    try (StrictFront front = StrictFront.start()) {
+      front.dropPagingControl(1, request -> request.filter().contains("(PrimaryGroupID="));
+      handler.GetEmptyGroups(front.connection(), ou.dn(), list("cn", "distinguishedName"), listener, errors);
+      assertTrue(front.faultsStruck());
+    }
+    assertEquals(List.of(), listener.rows());
+  }
+
+  @Test
+  @Tag("linux")
   void ranksGroupsByAllRangesOfTheirMembers() {
     try (StrictFront front = StrictFront.start().valueLimit(1)) {
       Map<Integer, List<String>> cases = Map.of(-1, List.of(), 0, List.of(), 1, List.of("Big"), 2,

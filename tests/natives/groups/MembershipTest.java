@@ -50,6 +50,17 @@ class MembershipTest extends NativeTest {
   }
 
   @Test
+  void groupBasedMembersAreTheUsersContactsAndComputersAtEveryLevel() {
+    AdObject inner = ou.group("Inner").addMembers(ou.computer("Server"), ou.contact("Carl"));
+    AdObject team = ou.group("Team").addMembers(ou.user("Uma"), ou.contact("Cleo"), ou.computer("Desk"), inner);
+
+    handler.GetGroupBasedMembers(connection(), ou.dn(), team.dn(), ATTRIBUTES, listener, errors);
+
+    errors.assertNone();
+    listener.assertColumn("cn", "Uma", "Cleo", "Desk", "Server", "Carl");
+  }
+
+  @Test
   void noRowFollowsCompletionAtAnyLevel() {
     for (int rows = 0; rows < 5; rows++) {
       reset();

@@ -104,6 +104,18 @@ class ControllerServicesTest extends NativeTest {
   }
 
   @Test
+  void aSidRewritesEachStoredPermissionAsItStands() {
+    for (String stored : new String[] {"TRUE", "FALSE", null}) {
+      AdObject user = ou.user("Stored " + stored, DIAL_IN, stored);
+      controller.clearJournal();
+      handler.SetTerminalServiceProps(connection(), user.account(), null, user.sid(), errors);
+      assertEquals(List.of(user.account()), controller.subjects("dialIn"), stored);
+      assertEquals(stored, user.get(DIAL_IN), stored);
+    }
+    errors.assertNone();
+  }
+
+  @Test
   void aFailedReadDoesNotEraseThePermission() {
     Machine.named(StrictFront.HOST);
     Predicate<LdapRequest> readsPermission = request -> request.attributes().contains(DIAL_IN);

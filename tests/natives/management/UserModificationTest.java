@@ -92,6 +92,19 @@ class UserModificationTest extends NativeTest {
   }
 
   @Test
+  void writesPathsTypedNamesAndFaxNumbersAsText() {
+    assertEquals(0,
+        write(record(15, "wWWHomePage", "\\\\fs\\home 1"), record(15, "url", "a:1", "b:2"),
+            record(19, "department", "19 Sales"), record(23, "facsimileTelephoneNumber", "+1 555 0123")));
+
+    errors.assertNone();
+    Map.of("wWWHomePage", List.of("\\\\fs\\home 1"), "department", List.of("19 Sales"), "facsimileTelephoneNumber",
+           List.of("+1 555 0123"))
+        .forEach((attribute, expected) -> assertEquals(expected, ann.getAll(attribute), attribute));
+    assertHolds(ann.getAll("url"), "a:1", "b:2");
+  }
+
+  @Test
   void deletingOrAppendingNoValuesLeavesTheOthers() {
     assertEquals(0, write(text(DELETE, "otherPager"), text(APPEND, "otherPager"), text("title", "New")));
 
@@ -155,6 +168,41 @@ class UserModificationTest extends NativeTest {
         list(text("title", "New")), list(flags("userAccountControl", 2, 0)), list(winNT("userFlags", 2, 0)),
         list("title"), listener, errors);
     assertEquals(List.of("SEVERE", "SEVERE", "WARNING", "SEVERE"), errors.severities());
+    assertEquals(List.of(), listener.rows());
+  }
+
+  @Test
+  void echoesTheUserWhenAnyStepWorked() {
+    Properties badAttribute = record(DN, "manager", ou.child("Nobody").dn());
+    Properties badFlag = flags("instanceType", 1, 0);
+    Properties badWinNT = winNT("noSuchProperty", 1, 0);
+    // The step that works, the records of the three steps, the result of the last one and the entries of the others.
+    Object[][] cases = {{"attributes", text("title", "Written"), badFlag, badWinNT, "80005006", 3},
+        {"flags", badAttribute, flags("codePage", 4, 0), badWinNT, "80005006", 3},
+        {"WinNT", badAttribute, badFlag, winNT("userFlags", 0x10000, 0), "0", 2}};
+    for (Object[] step : cases) {
+      reset();
+      AdObject user = ou.user("By " + step[0], "codePage", 0);
+      long result = management.ModifyUser(connection(), user.sid(), null, user.account(), list(step[1]), list(step[2]),
+          list(step[3]), list("cn", "title"), listener, errors);
+
+      assertEquals(step[4], hex(result), (String) step[0]);
+      assertEquals(step[5], errors.severities().size(), (String) step[0]);
+      listener.assertColumn("cn", "By " + step[0]);
+    }
+    assertEquals("Written", ou.child("By attributes").get("title"));
+    assertEquals(4, ou.child("By flags").number("codePage"));
+    assertEquals(0x10000, ou.child("By WinNT").number("userAccountControl") & 0x10000);
+  }
+
+  @Test
+  void aListenerThatIsCompletedGetsNoEcho() {
+    assertEquals(0,
+        management.ModifyUser(connection(), ann.sid(), null, null, list(text("title", "New")), null, null,
+            list("title"), listener.stopAfter(0), errors));
+
+    errors.assertNone();
+    assertEquals("New", ann.get("title"));
     assertEquals(List.of(), listener.rows());
   }
 

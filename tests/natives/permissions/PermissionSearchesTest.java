@@ -12,6 +12,7 @@ import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
+import support.DirectoryAce;
 import support.NativeTest;
 import support.StrictFront;
 
@@ -67,6 +68,18 @@ class PermissionSearchesTest extends NativeTest {
     assertHolds(search(connection(), ANY, "true", properties("ShowContactsOnly", "")), "Denied");
     assertHolds(
         search(connection(), ANY, "false", properties("ShowOUsOnly", "")), "Almost", "One class", "Hands/down", "Heir");
+  }
+
+  @Test
+  void fullControlIsExactlyTheDirectoryRights() {
+    DirectoryAce beyond = ace(ALLOW, 0, FULL_CONTROL | 0x100000, ann.sid());
+    grant(ou.user("Exact"), ace(ALLOW, 0, FULL_CONTROL, ann.sid()));
+    assertTrue(daclOf(grant(ou.user("Beyond"), beyond)).contains(beyond));
+
+    handler.GetObjectsWithFullPermission(connection(), ou.dn(), list("name"), listener, ann.sid(), errors);
+
+    errors.assertNone();
+    listener.assertColumn("name", "Exact");
   }
 
   @Test

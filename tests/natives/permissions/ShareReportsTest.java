@@ -210,6 +210,24 @@ class ShareReportsTest extends NativeTest {
     errors.assertNone();
   }
 
+  /** An account that only the controller, or only this machine, can name tells where a SID was looked up. */
+  @Test
+  void looksUpSidsOnTheControllerUnlessTheSettingsSayOtherwise() {
+    String account = "S-1-5-21-1-2-3-5678";
+    Machine.of(DC1).set("accounts", account, "1,EXAMPLE\\Known to the controller");
+    Machine.local().set("accounts", account, "1,HERE\\Known here");
+    server.security(FOLDER, "D:" + allow("", 1, account));
+    Object[][] cases = {{connection().without("ACCOUNT_LOOKUP_STATUS"), "Known to the controller"},
+        {connection().with("ACCOUNT_LOOKUP_STATUS", 1), "Known to the controller"},
+        {connection().with("ACCOUNT_LOOKUP_STATUS", 0), "Known here"},
+        {connection().with("ACCOUNT_LOOKUP_STATUS", 2), account}};
+    for (Object[] each : cases) {
+      List<?> rows = handler.GetFolderPermissions((Properties) each[0], server.unc("Data"), errors);
+      assertEquals(List.of(each[1]), column(rows, "trustee"));
+    }
+    errors.assertNone();
+  }
+
   @Test
   void asksNoServerAfterAFailedLogon() {
     Machine.local().fail("impersonation.logon", 1326);

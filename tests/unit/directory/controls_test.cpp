@@ -22,10 +22,11 @@ TEST(NextPageCookie, ReadsShortAndLongLengths) {
   EXPECT_EQ(NextPageCookie({PagingReply(u"30840000000a020100048400000001ab")}),
             Bytes{0xAB});  // As Windows writes them.
   EXPECT_EQ(NextPageCookie({PagingReply(u"30050201000400")}), Bytes());
-  EXPECT_EQ(NextPageCookie({}), Bytes());
 }
 
-TEST(NextPageCookie, NeverTakesADamagedControlForTheLastPage) {
+TEST(NextPageCookie, NeverTakesADamagedOrMissingControlForTheLastPage) {
+  EXPECT_FALSE(NextPageCookie({}));
+  EXPECT_FALSE(NextPageCookie({ShowDeletedControl()}));
   for (const TextView hex : {u"", u"30", u"3003020100", u"30060201000402ab", u"3084ffffffff", u"308400", u"3080"}) {
     EXPECT_FALSE(NextPageCookie({PagingReply(hex)})) << ToUtf8(hex);
   }

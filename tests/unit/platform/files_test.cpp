@@ -108,6 +108,33 @@ TEST_F(FilesTest, TakesAndGivesSecurity) {
   EXPECT_EQ(CodeOf(ReadSecurity(scratch / u"missing", kDaclPart)), win32::kFileNotFound);
 }
 
+// What a new folder grants Everyone is what its DACL says, not what its parent would have handed down. Wine keeps no
+// more of a DACL than the mode bits hold, so this is what it can show; the entries of other trustees, their inheritance
+// and their order it cannot.
+TEST_F(FilesTest, NewFolderGrantsEveryoneOnlyWhatItsDaclSays) {
+  constexpr AccessMask kRead = 0x120089;
+  const struct {
+    TextView name;
+    TextView sddl;
+    AccessMask everyone;
+  } cases[] = {
+      {u"administrators", u"D:(A;OICI;FA;;;BA)", 0},
+      {u"none", u"D:", 0},
+      {u"readers", u"D:(A;OICI;FA;;;BA)(A;OICI;FR;;;WD)", kRead},
+  };
+  for (const auto& [name, sddl, everyone] : cases) {
+    const Text path = scratch / name;
+    ASSERT_TRUE(MakeFolderWithDacl(path, *ParseSddl(sddl).value().dacl, DaclProtection::Protected).ok())
+        << ToUtf8(name);
+    const SecurityDescriptor read = ReadSecurity(path, kDaclPart).value();
+    AccessMask granted = 0;
+    for (const Ace& ace : read.dacl.value()) {
+      if (ace.IsAllow() && ace.trustee == well_known::Everyone()) granted |= ace.mask;
+    }
+    EXPECT_EQ(granted & kRead, everyone) << ToUtf8(name);
+  }
+}
+
 TEST_F(FilesTest, RemovesTheNamedTreeAndNeverAPattern) {
   PutFile(scratch / u"doomed\\sub\\file");
   PutFile(scratch / u"kept\\file");

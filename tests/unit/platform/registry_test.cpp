@@ -74,6 +74,28 @@ TEST_F(RegistryTest, ChangesWhatIsBelowACreatedKey) {
   EXPECT_EQ(root.DeleteKey(u"A\\B").code(), win32::kFileNotFound);
 }
 
+TEST_F(RegistryTest, ValuesReadBackAsExactlyTheirBytes) {
+  const struct {
+    TextView name;
+    RegistryValue value;
+  } cases[] = {
+      {u"Dword", {RegistryType::Dword, {7, 0, 0, 0}}},
+      {u"Qword", {RegistryType::Qword, {1, 2, 3, 4, 5, 6, 7, 8}}},
+      {u"String", {RegistryType::String, ToUtf16Bytes(TextView(u"ab\0", 3))}},
+      {u"Texts", {RegistryType::MultiString, ToUtf16Bytes(TextView(u"a\0bc\0\0", 6))}},
+      {u"Empty", {RegistryType::Binary, {}}},
+      {u"Odd", {RegistryType{12}, {0xAB}}},
+  };
+  const RegistryKey key = RegistryKey::Local(RegistryRoot::CurrentUser).Create(u"VektTest").value();
+  for (const auto& [name, value] : cases) ASSERT_TRUE(key.Write(name, value).ok()) << ToUtf8(name);
+
+  for (const auto& [name, value] : cases) {
+    const RegistryValue read = key.Read(name).value();
+    EXPECT_EQ(read.type, value.type) << ToUtf8(name);
+    EXPECT_EQ(read.data, value.data) << ToUtf8(name);
+  }
+}
+
 TEST(RegistryValueTest, StaysInsideDataThatLacksItsTerminators) {
   EXPECT_EQ((RegistryValue{.data = {'a', 0, 'b'}}).AsText(), u"a");
   EXPECT_EQ((RegistryValue{.data = {'a', 0, 0, 0, 'b', 0}}).AsTexts(), (Texts{u"a", u"b"}));
