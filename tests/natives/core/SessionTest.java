@@ -12,11 +12,14 @@ import com.brimstaff.kol.vekt.common.server.NativeError;
 import java.time.Duration;
 import java.util.List;
 import java.util.Properties;
+import java.util.stream.Collectors;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Hosts;
+import support.LdapRequest;
 import support.NativeTest;
+import support.StrictFront;
 
 /** The choice of a controller, and the frame around every native. */
 @Tag("windows")
@@ -24,6 +27,11 @@ import support.NativeTest;
 class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
   private static final int CONNECT_LIMIT_SECONDS = 10;
+  /** No account has a longer name or password. */
+  private static final int LONGEST_LOGON_TEXT = 256;
+  /** Both sides of each bound, and where a security package once overran its buffer. */
+  static final int[] LOGON_TEXT_LENGTHS = {
+      LONGEST_LOGON_TEXT, LONGEST_LOGON_TEXT + 1, 1_500, 2_000, 4_000, 32_767, 32_768, 70_000};
 
   @Test
   void aControllerThatIsDownPassesItsTurnOn() {
@@ -56,6 +64,32 @@ class SessionTest extends NativeTest {
       errors.assertOnly("SEVERE", "8007052e", FAILURE + "username_password.wrong");
       log.assertLacks(Hosts.REFUSING);
       reset();
+    }
+  }
+
+  @Test
+  void aNameOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
+    List<String> wrongPassword = refusal(connection().password("Not-the-password"), "Not-the-password");
+    List<String> wrongName = refusal(connection().with("USER_NAME", "nobody"), "nobody");
+    for (int length : LOGON_TEXT_LENGTHS) {
+      String text = "x".repeat(length);
+      assertEquals(wrongPassword, refusal(connection().password(text), text), "a password of " + length);
+      assertEquals(wrongName, refusal(connection().with("USER_NAME", text), text), "a name of " + length);
+    }
+  }
+
+  @Test
+  @Tag("linux")
+  void aNameOrPasswordThatNoAccountCouldHaveIsNeverSent() {
+    try (StrictFront front = StrictFront.start()) {
+      for (int length : LOGON_TEXT_LENGTHS) {
+        String text = "x".repeat(length);
+        front.reset();
+        // Refused on the secure port, the choice tries the plain one, where the front does not listen.
+        assertNull(handler.GetValidDcName(front.connection().password(text), errors));
+        assertNull(handler.GetValidDcName(front.connection().with("USER_NAME", text), errors));
+        assertEquals(length <= LONGEST_LOGON_TEXT ? 2 : 0, front.count(LdapRequest.Kind.BIND), "length " + length);
+      }
     }
   }
 
@@ -133,6 +167,14 @@ class SessionTest extends NativeTest {
       handler.InitializeClassIDs();
     }
     assertEquals(1, handler.CheckServerStatus(connection(), errors));
+  }
+
+  /** The log of a call that the domain refused, with the given text in its place; the error entry is checked. */
+  private List<String> refusal(Properties connection, String text) {
+    reset();
+    assertNull(handler.GetValidDcName(connection, errors));
+    assertNull(errors.assertOnly("SEVERE", "8007052e", FAILURE + "username_password.wrong").text);
+    return log.lines().stream().map(line -> line.replace(text, "TEXT")).collect(Collectors.toList());
   }
 
   private void assertConnectsTo(String path, Properties connection) {
