@@ -6,15 +6,18 @@
 
 namespace vekt {
 
-/// Windows keeps no account with a longer name or password, and so a directory holds none.
+/// Windows keeps no account with a longer name or password, so a directory holds none, and no domain has a longer
+/// DNS name.
 inline constexpr size_t kLongestAccountName = 256;
 inline constexpr size_t kLongestPassword = 256;
+inline constexpr size_t kLongestDomainName = 255;
 
-/// Whether some account could have this name and password. A logon that names no such account is refused as a wrong
-/// password before any security package sees it: Wine's NTLM overruns a buffer on a password of some thousand
-/// characters.
-inline bool CouldBeAccount(TextView name, TextView password) {
-  return name.size() <= kLongestAccountName && password.size() <= kLongestPassword;
+/// Whether some account could have this name, domain and password. A logon that names no such account is refused as a
+/// wrong password before any security package sees it: Wine's NTLM overruns a heap buffer on a password of some
+/// thousand characters, and gss-ntlmssp its stack on a domain of some five hundred.
+inline bool CouldBeAccount(TextView name, TextView domain, TextView password) {
+  return name.size() <= kLongestAccountName && domain.size() <= kLongestDomainName &&
+         password.size() <= kLongestPassword;
 }
 
 /// Who to be towards another machine. Without a user name that is the process itself, never "anonymous".
@@ -25,11 +28,13 @@ struct Credentials {
 
   bool operator==(const Credentials&) const = default;
 
-  /// Whether some account could have them; of "DOMAIN\name", only the name counts. The process always can.
+  /// Whether some account could have them. The process always can.
   bool CouldLogOn() const {
     if (!user) return true;
     const size_t separator = user->find(u'\\');
-    return CouldBeAccount(TextView(*user).substr(separator == Text::npos ? 0 : separator + 1), password);
+    if (separator == Text::npos) return CouldBeAccount(*user, u"", password);
+    const TextView account(*user);
+    return CouldBeAccount(account.substr(separator + 1), account.substr(0, separator), password);
   }
 };
 

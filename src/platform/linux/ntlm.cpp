@@ -22,7 +22,7 @@ std::optional<Sid> BoundAccount(ldap::Connection& connection) {
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
   // Refused as the domain refuses a wrong password.
-  if (!CouldBeAccount(request.user, request.password)) {
+  if (!CouldBeAccount(request.user, request.domain, request.password)) {
     return std::unexpected(NtlmFailure{NtlmStep::Accept, kLogonDenied});
   }
   auto connection = ldap::Connection::Open({request.server, ldap::kLdapPort, ldap::Protection::Sealed},

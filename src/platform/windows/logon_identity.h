@@ -8,12 +8,6 @@
 
 namespace vekt {
 
-/// Whether a security package may be shown the identity: the account could exist, and the domain fits the counted
-/// string of at most 32,767 characters in which the packages carry it.
-inline bool FitsLogonIdentity(const Text& user, const Text& domain, const Text& password) {
-  return CouldBeAccount(user, password) && domain.size() <= UNICODE_STRING_MAX_CHARS;
-}
-
 /// The record that names an account to a security package. It points into the three texts. No pointer is null, which
 /// would stand for that part of the process's own logon.
 inline SEC_WINNT_AUTH_IDENTITY_W LogonIdentity(const Text& user, const Text& domain, const Text& password) {

@@ -94,7 +94,7 @@ class Party {
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
   // Refused as the domain refuses a wrong password.
-  if (!FitsLogonIdentity(request.user, request.domain, request.password)) {
+  if (!CouldBeAccount(request.user, request.domain, request.password)) {
     return FailAt(NtlmStep::Accept, SEC_E_LOGON_DENIED);
   }
   SecPkgInfoW* package = nullptr;

@@ -47,13 +47,15 @@ class CredentialCheckTest extends NativeTest {
 
   @Test
   void aNameOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
-    List<String> wrongPassword = refusal(ann, "Not-the-password", "Not-the-password");
-    List<String> wrongName = refusal("nobody", USER_PASSWORD, "nobody");
+    List<String> wrongPassword = refusal(DC1.flatName, ann, "Not-the-password", "Not-the-password");
+    List<String> wrongName = refusal(DC1.flatName, "nobody", USER_PASSWORD, "nobody");
+    List<String> wrongDomain = refusal("NOWHERE", ann, "Not-the-password", "NOWHERE");
     log.assertContains("AcceptSecurityContext failed with 0x8009030C", "LDAP Authentication Fails : 8007052e");
     for (int length : SessionTest.LOGON_TEXT_LENGTHS) {
       String text = "x".repeat(length);
-      assertEquals(wrongPassword, refusal(ann, text, text), "a password of " + length);
-      assertEquals(wrongName, refusal(text, USER_PASSWORD, text), "a name of " + length);
+      assertEquals(wrongPassword, refusal(DC1.flatName, ann, text, text), "a password of " + length);
+      assertEquals(wrongName, refusal(DC1.flatName, text, USER_PASSWORD, text), "a name of " + length);
+      assertEquals(wrongDomain, refusal(text, ann, "Not-the-password", text), "a domain of " + length);
     }
   }
 
@@ -97,10 +99,10 @@ class CredentialCheckTest extends NativeTest {
   }
 
   /** The log of a refused logon, with the given text in its place. */
-  private List<String> refusal(String user, String password, String text) {
+  private List<String> refusal(String domain, String user, String password, String text) {
     reset();
-    assertFalse(authenticate(user, password));
-    assertFalse(bind(DC1.host, user, password, "false"));
+    assertFalse(handler.AuthenticateUser(DC1.host, domain, user, password, "false", DC1.baseDn));
+    assertFalse(handler.adsOpenObjectAuthenticate(DC1.host, domain, user, password, "false", DC1.baseDn));
     return log.lines().stream().map(line -> line.replace(text, "TEXT")).collect(Collectors.toList());
   }
 

@@ -27,11 +27,10 @@ import support.StrictFront;
 class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
   private static final int CONNECT_LIMIT_SECONDS = 10;
-  /** No account has a longer name or password. */
-  private static final int LONGEST_LOGON_TEXT = 256;
+  /** No account has a longer name or password, and no domain a longer name. */
+  static final int LONGEST_NAME = 256, LONGEST_DOMAIN = 255;
   /** Both sides of each bound, and where a security package once overran its buffer. */
-  static final int[] LOGON_TEXT_LENGTHS = {
-      LONGEST_LOGON_TEXT, LONGEST_LOGON_TEXT + 1, 1_500, 2_000, 4_000, 32_767, 32_768, 70_000};
+  static final int[] LOGON_TEXT_LENGTHS = {255, 256, 257, 600, 1_500, 4_000, 32_767, 32_768, 70_000};
 
   @Test
   void aControllerThatIsDownPassesItsTurnOn() {
@@ -71,10 +70,12 @@ class SessionTest extends NativeTest {
   void aNameOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
     List<String> wrongPassword = refusal(connection().password("Not-the-password"), "Not-the-password");
     List<String> wrongName = refusal(connection().with("USER_NAME", "nobody"), "nobody");
+    List<String> wrongDomain = refusal(wrongDomain("NOWHERE"), "NOWHERE");
     for (int length : LOGON_TEXT_LENGTHS) {
       String text = "x".repeat(length);
       assertEquals(wrongPassword, refusal(connection().password(text), text), "a password of " + length);
       assertEquals(wrongName, refusal(connection().with("USER_NAME", text), text), "a name of " + length);
+      assertEquals(wrongDomain, refusal(wrongDomain(text), text), "a domain of " + length);
     }
   }
 
@@ -88,9 +89,17 @@ class SessionTest extends NativeTest {
         // Refused on the secure port, the choice tries the plain one, where the front does not listen.
         assertNull(handler.GetValidDcName(front.connection().password(text), errors));
         assertNull(handler.GetValidDcName(front.connection().with("USER_NAME", text), errors));
-        assertEquals(length <= LONGEST_LOGON_TEXT ? 2 : 0, front.count(LdapRequest.Kind.BIND), "length " + length);
+        assertNull(handler.GetValidDcName(
+            front.connection().with("USER_DOMAIN_NAME", text).password("Not-the-password"), errors));
+        int sent = (length <= LONGEST_NAME ? 2 : 0) + (length <= LONGEST_DOMAIN ? 1 : 0);
+        assertEquals(sent, front.count(LdapRequest.Kind.BIND), "length " + length);
       }
     }
+  }
+
+  /** The domain of an account is not checked by every controller, and so the password is wrong as well. */
+  private static Properties wrongDomain(String domain) {
+    return connection().with("USER_DOMAIN_NAME", domain).password("Not-the-password");
   }
 
   @Test
