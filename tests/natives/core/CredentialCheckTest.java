@@ -46,7 +46,7 @@ class CredentialCheckTest extends NativeTest {
   }
 
   @Test
-  void aNameOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
+  void aNameDomainOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
     List<String> wrongPassword = refusal(DC1.flatName, ann, "Not-the-password", "Not-the-password");
     List<String> wrongName = refusal(DC1.flatName, "nobody", USER_PASSWORD, "nobody");
     List<String> wrongDomain = refusal("NOWHERE", ann, "Not-the-password", "NOWHERE");

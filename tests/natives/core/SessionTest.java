@@ -28,7 +28,7 @@ class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
   private static final int CONNECT_LIMIT_SECONDS = 10;
   /** No account has a longer name or password, and no domain a longer name. */
-  static final int LONGEST_NAME = 256, LONGEST_DOMAIN = 255;
+  private static final int LONGEST_NAME = 256, LONGEST_DOMAIN = 255;
   /** Both sides of each bound, and where a security package once overran its buffer. */
   static final int[] LOGON_TEXT_LENGTHS = {255, 256, 257, 600, 1_500, 4_000, 32_767, 32_768, 70_000};
 
@@ -67,7 +67,7 @@ class SessionTest extends NativeTest {
   }
 
   @Test
-  void aNameOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
+  void aNameDomainOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
     List<String> wrongPassword = refusal(connection().password("Not-the-password"), "Not-the-password");
     List<String> wrongName = refusal(connection().with("USER_NAME", "nobody"), "nobody");
     List<String> wrongDomain = refusal(wrongDomain("NOWHERE"), "NOWHERE");
@@ -81,7 +81,7 @@ class SessionTest extends NativeTest {
 
   @Test
   @Tag("linux")
-  void aNameOrPasswordThatNoAccountCouldHaveIsNeverSent() {
+  void aNameDomainOrPasswordThatNoAccountCouldHaveIsNeverSent() {
     try (StrictFront front = StrictFront.start()) {
       for (int length : LOGON_TEXT_LENGTHS) {
         String text = "x".repeat(length);
@@ -95,11 +95,6 @@ class SessionTest extends NativeTest {
         assertEquals(sent, front.count(LdapRequest.Kind.BIND), "length " + length);
       }
     }
-  }
-
-  /** The domain of an account is not checked by every controller, and so the password is wrong as well. */
-  private static Properties wrongDomain(String domain) {
-    return connection().with("USER_DOMAIN_NAME", domain).password("Not-the-password");
   }
 
   @Test
@@ -176,6 +171,11 @@ class SessionTest extends NativeTest {
       handler.InitializeClassIDs();
     }
     assertEquals(1, handler.CheckServerStatus(connection(), errors));
+  }
+
+  /** The domain of an account is not checked by every controller, and so the password is wrong as well. */
+  private static Properties wrongDomain(String domain) {
+    return connection().with("USER_DOMAIN_NAME", domain).password("Not-the-password");
   }
 
   /** The log of a call that the domain refused, with the given text in its place; the error entry is checked. */
