@@ -16,10 +16,10 @@ struct Target {
   NumberTextFormat failedBindLine;
 };
 
-/// Runs `work` on the object, impersonated. A failed logon or bind is reported instead.
+/// Runs `work` on the object, impersonated. The directory is reached with the session's own credentials, so a failed
+/// logon is only logged; a failed bind is reported instead of the work.
 void WorkOn(const Session& session, const Target& target, FunctionRef<void(const DirectoryEntry&)> work) {
   const Result<Impersonation> impersonation = ImpersonateInDomainLogged(session);
-  if (!impersonation) return Report(session, impersonation.error());
 
   const Text path = session.PathOf(target.dn);
   Log(kCourse, target.pathLine, path);

@@ -26,7 +26,8 @@ struct NtlmFailure {
   Code code;
 };
 
-/// The account that was logged on, which need not be the one that was named; nothing when it cannot be told.
+/// The account that was logged on, which need not be the one that was named; nothing when it cannot be told. A name or
+/// password that no account could have is refused as the domain refuses a wrong password, at the step `Accept`.
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request);
 
 }  // namespace vekt

@@ -65,8 +65,8 @@ Result<std::shared_ptr<Link>> Pool::Acquire(const ldap::Endpoint& endpoint, cons
 }
 
 Result<std::shared_ptr<Link>> Pool::Connect(const ldap::Endpoint& endpoint, const Credentials& credentials) {
-  // The client libraries would stop reading at the NUL, and log on with what precedes it.
-  if (HoldsNul(credentials)) return Fail(ToStatus(ldap::kInvalidCredentials));
+  // The client libraries would stop reading at a NUL, and log on with what precedes it.
+  if (HoldsNul(credentials) || !credentials.CouldLogOn()) return Fail(ToStatus(ldap::kInvalidCredentials));
   if (endpoint.host.contains(u'\0')) return Fail(ToStatus(ldap::kServerDown));
 
   const FileTime start = Now();

@@ -1,5 +1,6 @@
 #include "platform/ntlm.h"
 
+#include "platform/credentials.h"
 #include "platform/ldap.h"
 
 namespace vekt {
@@ -20,6 +21,10 @@ std::optional<Sid> BoundAccount(ldap::Connection& connection) {
 }  // namespace
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
+  // Refused as the domain refuses a wrong password.
+  if (!CouldBeAccount(request.user, request.domain, request.password)) {
+    return std::unexpected(NtlmFailure{NtlmStep::Accept, kLogonDenied});
+  }
   auto connection = ldap::Connection::Open({request.server, ldap::kLdapPort, ldap::Protection::Sealed},
                                            {Concat(request.domain, u"\\", request.user), request.password});
   if (connection) return BoundAccount(*connection);

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "platform/credentials.h"
 #include "platform/windows/win32.h"
 
 // After <windows.h>.
 #include <rpc.h>
 
-#include <algorithm>
-
 namespace vekt {
-
-/// The security packages carry each part in a counted string of at most 32,767 characters. No account has a longer
-/// name or password, and Wine crashes on one.
-inline bool FitsLogonIdentity(const Text& user, const Text& domain, const Text& password) {
-  return std::max({user.size(), domain.size(), password.size()}) <= UNICODE_STRING_MAX_CHARS;
-}
 
 /// The record that names an account to a security package. It points into the three texts. No pointer is null, which
 /// would stand for that part of the process's own logon.

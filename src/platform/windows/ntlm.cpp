@@ -93,8 +93,9 @@ class Party {
 }  // namespace
 
 std::expected<std::optional<Sid>, NtlmFailure> LogOnWithNtlm(const NtlmRequest& request) {
-  if (!FitsLogonIdentity(request.user, request.domain, request.password)) {
-    return FailAt(NtlmStep::AcquireCredentials, SEC_E_INVALID_PARAMETER);
+  // Refused as the domain refuses a wrong password.
+  if (!CouldBeAccount(request.user, request.domain, request.password)) {
+    return FailAt(NtlmStep::Accept, SEC_E_LOGON_DENIED);
   }
   SecPkgInfoW* package = nullptr;
   const SECURITY_STATUS status = QuerySecurityPackageInfoW(PackageName(), &package);

@@ -33,7 +33,7 @@ Status SetTimeSyncAuthInfo(const Binding& binding, const Text& host, SEC_WINNT_A
 }  // namespace
 
 Attempt Resynchronize(const Text& host, const Text& pipe, const std::optional<DomainAccount>& account, uint32_t flags) {
-  if (account && !FitsLogonIdentity(account->user, account->domain, account->password)) {
+  if (account && !CouldBeAccount(account->user, account->domain, account->password)) {
     const Status refused = win32::kLogonFailure;
     return {.authentication = refused, .status = refused};
   }

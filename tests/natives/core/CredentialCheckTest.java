@@ -1,10 +1,14 @@
 package natives.core;
 
+import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
+import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.AdObject.USER_PASSWORD;
 import static support.Controller.DC1;
 
+import java.util.List;
+import java.util.stream.Collectors;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
@@ -42,6 +46,32 @@ class CredentialCheckTest extends NativeTest {
   }
 
   @Test
+  void aNameDomainOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
+    List<String> wrongPassword = refusal(DC1.flatName, ann, "Not-the-password", "Not-the-password");
+    List<String> wrongName = refusal(DC1.flatName, "nobody", USER_PASSWORD, "nobody");
+    List<String> wrongDomain = refusal("NOWHERE", ann, "Not-the-password", "NOWHERE");
+    log.assertContains("AcceptSecurityContext failed with 0x8009030C", "LDAP Authentication Fails : 8007052e");
+    for (int length : SessionTest.LOGON_TEXT_LENGTHS) {
+      String text = "x".repeat(length);
+      assertEquals(wrongPassword, refusal(DC1.flatName, ann, text, text), "a password of " + length);
+      assertEquals(wrongName, refusal(DC1.flatName, text, USER_PASSWORD, text), "a name of " + length);
+      assertEquals(wrongDomain, refusal(text, ann, "Not-the-password", text), "a domain of " + length);
+    }
+  }
+
+  @Test
+  void theLongestPasswordStillLogsOn() {
+    String longest = "Cc3-".repeat(64);
+    AdObject cy = ou.userWithPassword("Cy").setPassword(longest);
+    assertTrue(authenticate(cy.account(), longest));
+    assertEquals(DC1.host, handler.GetValidDcName(DC1.connection().as(cy).password(longest), errors));
+    errors.assertNone();
+
+    assertFalse(authenticate(cy.account(), longest + "C"));
+    assertNull(handler.GetValidDcName(DC1.connection().as(cy).password(longest + "C"), errors));
+  }
+
+  @Test
   @Tag("linux")
   void aGoodLogonNeedsNoBindButAGuestsDoes() {
     assertTrue(authenticate(ann, USER_PASSWORD));
@@ -66,6 +96,14 @@ class CredentialCheckTest extends NativeTest {
 
     assertTrue(bind(Hosts.UNCERTIFIED, ann, USER_PASSWORD, "true"));
     log.assertContains("Using LDAP Binding because of the problem with LDAP SSL certificate. ");
+  }
+
+  /** The log of a refused logon, with the given text in its place. */
+  private List<String> refusal(String domain, String user, String password, String text) {
+    reset();
+    assertFalse(handler.AuthenticateUser(DC1.host, domain, user, password, "false", DC1.baseDn));
+    assertFalse(handler.adsOpenObjectAuthenticate(DC1.host, domain, user, password, "false", DC1.baseDn));
+    return log.lines().stream().map(line -> line.replace(text, "TEXT")).collect(Collectors.toList());
   }
 
   private static boolean authenticate(String user, String password) {

@@ -12,11 +12,14 @@ import com.brimstaff.kol.vekt.common.server.NativeError;
 import java.time.Duration;
 import java.util.List;
 import java.util.Properties;
+import java.util.stream.Collectors;
 import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
 import support.Hosts;
+import support.LdapRequest;
 import support.NativeTest;
+import support.StrictFront;
 
 /** The choice of a controller, and the frame around every native. */
 @Tag("windows")
@@ -24,6 +27,10 @@ import support.NativeTest;
 class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
   private static final int CONNECT_LIMIT_SECONDS = 10;
+  /** No account has a longer name or password, and no domain a longer name. */
+  private static final int LONGEST_NAME = 256, LONGEST_DOMAIN = 255;
+  /** Both sides of each bound, and where a security package once overran its buffer. */
+  static final int[] LOGON_TEXT_LENGTHS = {255, 256, 257, 600, 1_500, 4_000, 32_767, 32_768, 70_000};
 
   @Test
   void aControllerThatIsDownPassesItsTurnOn() {
@@ -56,6 +63,37 @@ class SessionTest extends NativeTest {
       errors.assertOnly("SEVERE", "8007052e", FAILURE + "username_password.wrong");
       log.assertLacks(Hosts.REFUSING);
       reset();
+    }
+  }
+
+  @Test
+  void aNameDomainOrPasswordOfAnyLengthIsRefusedAsAWrongPassword() {
+    List<String> wrongPassword = refusal(connection().password("Not-the-password"), "Not-the-password");
+    List<String> wrongName = refusal(connection().with("USER_NAME", "nobody"), "nobody");
+    List<String> wrongDomain = refusal(wrongDomain("NOWHERE"), "NOWHERE");
+    for (int length : LOGON_TEXT_LENGTHS) {
+      String text = "x".repeat(length);
+      assertEquals(wrongPassword, refusal(connection().password(text), text), "a password of " + length);
+      assertEquals(wrongName, refusal(connection().with("USER_NAME", text), text), "a name of " + length);
+      assertEquals(wrongDomain, refusal(wrongDomain(text), text), "a domain of " + length);
+    }
+  }
+
+  @Test
+  @Tag("linux")
+  void aNameDomainOrPasswordThatNoAccountCouldHaveIsNeverSent() {
+    try (StrictFront front = StrictFront.start()) {
+      for (int length : LOGON_TEXT_LENGTHS) {
+        String text = "x".repeat(length);
+        front.reset();
+        // Refused on the secure port, the choice tries the plain one, where the front does not listen.
+        assertNull(handler.GetValidDcName(front.connection().password(text), errors));
+        assertNull(handler.GetValidDcName(front.connection().with("USER_NAME", text), errors));
+        assertNull(handler.GetValidDcName(
+            front.connection().with("USER_DOMAIN_NAME", text).password("Not-the-password"), errors));
+        int sent = (length <= LONGEST_NAME ? 2 : 0) + (length <= LONGEST_DOMAIN ? 1 : 0);
+        assertEquals(sent, front.count(LdapRequest.Kind.BIND), "length " + length);
+      }
     }
   }
 
@@ -133,6 +171,19 @@ class SessionTest extends NativeTest {
       handler.InitializeClassIDs();
     }
     assertEquals(1, handler.CheckServerStatus(connection(), errors));
+  }
+
+  /** The domain of an account is not checked by every controller, and so the password is wrong as well. */
+  private static Properties wrongDomain(String domain) {
+    return connection().with("USER_DOMAIN_NAME", domain).password("Not-the-password");
+  }
+
+  /** The log of a call that the domain refused, with the given text in its place; the error entry is checked. */
+  private List<String> refusal(Properties connection, String text) {
+    reset();
+    assertNull(handler.GetValidDcName(connection, errors));
+    assertNull(errors.assertOnly("SEVERE", "8007052e", FAILURE + "username_password.wrong").text);
+    return log.lines().stream().map(line -> line.replace(text, "TEXT")).collect(Collectors.toList());
   }
 
   private void assertConnectsTo(String path, Properties connection) {

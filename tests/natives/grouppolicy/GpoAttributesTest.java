@@ -3,6 +3,7 @@ package natives.grouppolicy;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNull;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.Values.column;
 import static support.Values.list;
 import static support.Values.properties;
@@ -92,7 +93,6 @@ class GpoAttributesTest extends GpoFixtures {
   }
 
   @Test
-  @Tag("linux")
   void listsSetsAndClearsWmiFilters() {
     AdObject container = DC1.object("CN=SOM,CN=WMIPolicy,CN=System," + DC1.baseDn);
     AdObject filter = container.create("msWMI-Som", unique("Filter"), "msWMI-ID", "{F1}", "msWMI-Name", "Laptops");
@@ -125,11 +125,31 @@ class GpoAttributesTest extends GpoFixtures {
     groupPolicy.SetWMIFilter(DELETED_GPO, FILTER, connection(), errors);
     groupPolicy.SetWMIFilter(gpo.dn(), FILTER, connection().as(ou.userWithPassword("Nobody")), errors);
     groupPolicy.SetWMIFilter(gpo.dn(), properties("domain", "a.b"), connection(), errors);
-    Machine.local().fail("impersonation.logon", 1326);
-    groupPolicy.SetWMIFilter(gpo.dn(), FILTER, connection(), errors);
 
-    assertEquals(list("80072030", "80070005", "80070057", "52e"), errors.codes());
+    assertEquals(list("80072030", "80070005", "80070057"), errors.codes());
     assertNull(gpo.get("gPCWQLFilter"));
+  }
+
+  @Test
+  @Tag("linux")
+  void aFailedLogonOnlyCostsTheWmiFiltersALogLine() {
+    AdObject container = DC1.object("CN=SOM,CN=WMIPolicy,CN=System," + DC1.baseDn);
+    AdObject filter = container.create("msWMI-Som", unique("Filter"), "msWMI-ID", "{F1}", "msWMI-Name", "Laptops");
+    try {
+      AdObject gpo = gpo("Filtered");
+      Machine.local().fail("impersonation.logon", 1326);
+
+      groupPolicy.SetWMIFilter(gpo.dn(), FILTER, connection(), errors);
+      assertEquals("[a.b;{F1};0]", gpo.get("gPCWQLFilter"));
+      assertEquals(FILTER, groupPolicy.GetAppliedWMIFilter(gpo.dn(), connection(), errors));
+      assertTrue(column(groupPolicy.GetWMIFilters(connection(), errors), "distinguishedName").contains(filter.dn()));
+
+      errors.assertNone();
+      assertEquals(3, log.containing("Impersonates failed").size());
+      log.assertLacks("Sucessfully impersonates");
+    } finally {
+      filter.delete();
+    }
   }
 
   private void setProperty(AdObject gpo, String name, String value) {

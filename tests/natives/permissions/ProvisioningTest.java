@@ -89,6 +89,19 @@ class ProvisioningTest extends NativeTest {
   }
 
   @Test
+  void aRowWhoseGuidCannotBeReadAddsNoEntry() {
+    server.security(HOME, "D:P(A;;FA;;;BA)");
+    Properties misspelt = aceRow(ALLOW_OBJECT, READ, "SID", EVERYONE);
+    misspelt.putAll(properties("PERMISSION_GUID", RESET_PASSWORD, "APPLIES_GUID", "{not a GUID}"));
+
+    assertEquals(
+        1, management.AddACEs(connection(), list(misspelt, aceRow(DENY, READ, "SID", EVERYONE)), home, errors));
+    assertEquals("D:PAI(D;OICI;FR;;;WD)(A;;FA;;;BA)", server.dacl(HOME));
+    log.assertContains("Error in Adding Access Allowed Object ACE and the Error is");
+    errors.assertNone();
+  }
+
+  @Test
   void folderStopsAndResumesInheriting() {
     assertEquals(1, management.SetFolderPermission(connection(), null, PROTECT, home, errors));
     assertEquals(1, management.SetFolderPermission(connection(), null, 0, home, errors));

@@ -344,7 +344,11 @@ public class ADHandler {
   public native int GetACEsFromDN(
       Properties connection, String dn, String trusteeSid, String question, NativeError errors);
 
-  /** Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. */
+  /**
+   * Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. A row
+   * whose GUID cannot be read gets code 4 and no entry, as a zero GUID in its place would widen or empty what it grants
+   * or denies.
+   */
   public native ArrayList<?> DelegateTemplate(
       Properties connection, Object template, ArrayList<?> trusteeSids, String dn, NativeError errors);
 
@@ -921,11 +925,18 @@ public class ADHandler {
   public native void GetDomainControllerObjects(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the BitLocker recovery objects. */
+  /**
+   * Reports the BitLocker recovery objects. Without child OUs it keeps those of the computers directly in the
+   * container, which lie two levels down, where a one-level search would find none.
+   */
   public native void GetBitlockerObjects(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the computer of each recovery object, with "bitlockerstatus", and then if asked every computer. */
+  /**
+   * Reports the computer of each recovery object, with "bitlockerstatus", and then if asked every computer. Without
+   * child OUs it keeps the recovery objects of the computers directly in the container, where a one-level search would
+   * find none.
+   */
   public native void GetComputersBasedOnBitlockerStatus(Properties connection, String container,
       ArrayList<?> attributes, boolean allComputers, NativeListener listener, NativeError errors);
 

@@ -85,7 +85,10 @@ public class ADHandlerForMgmt {
 
   // ---- File servers: permissions, DFS, folders and shares ----
 
-  /** Puts each row's entry in front of the folder's DACL. Returns 1 on success. */
+  /**
+   * Puts each row's entry in front of the folder's DACL. Returns 1 on success. A row whose GUID cannot be read adds no
+   * entry, as a zero GUID in its place would widen or empty what it grants or denies.
+   */
   public native int AddACEs(Properties connection, ArrayList<?> aceRows, String path, NativeError errors);
 
   /**

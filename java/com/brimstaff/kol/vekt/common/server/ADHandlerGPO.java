@@ -12,7 +12,10 @@ public class ADHandlerGPO {
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
-  /** Describes a location and its links; {@code connections} holds other domains by naming context. */
+  /**
+   * Describes a location and its links; {@code connections} holds other domains by naming context. A link's domain
+   * starts at its first "DC=" in any case, since names in the directory ignore case.
+   */
   public native Properties GetLinkedGPODetails(
       Properties connection, String locationGuid, Properties connections, NativeError errors);
 
@@ -145,7 +148,10 @@ public class ADHandlerGPO {
   public native void GetEmptyOUsWithGPOS(
       Properties connection, NativeListener listener, ArrayList<String> attributes, NativeError errors);
 
-  /** Reports the domain's GPOs that these containers link. */
+  /**
+   * Reports the domain's GPOs that these containers link. A link's domain starts at its first "DC=" in any case, since
+   * names in the directory ignore case.
+   */
   public native void GetLinkedGPOs(Properties connection, ArrayList<String> attributes,
       ArrayList<String> containerGuids, NativeListener listener, NativeError errors);
 

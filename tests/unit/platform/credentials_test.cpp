@@ -1,0 +1,32 @@
+#include "platform/credentials.h"
+
+#include <gtest/gtest.h>
+
+namespace vekt {
+namespace {
+
+Text Filler(size_t length) { return Text(length, u'x'); }
+
+TEST(Credentials, OnlyWhatAnAccountCouldHaveMayLogOn) {
+  struct Case {
+    Credentials credentials;
+    bool couldLogOn;
+  };
+  const Case cases[] = {
+      {{Concat(Filler(255), u"\\", Filler(256)), Filler(256)}, true},
+      {{Concat(Filler(256), u"\\ann"), u"secret"}, false},
+      {{Concat(u"EXAMPLE\\", Filler(257)), u"secret"}, false},
+      {{u"EXAMPLE\\ann", Filler(257)}, false},
+      // The domain holds no backslash, and what follows the first one is the name.
+      {{Concat(u"EXAMPLE\\", Filler(250), u"\\", Filler(5)), u"secret"}, true},
+      {{Concat(Filler(250), u"@example.test"), u"secret"}, false},
+      {{Concat(Filler(243), u"@example.test"), u"secret"}, true},
+      {{std::nullopt, Filler(70'000)}, true},
+  };
+  for (const auto& [credentials, couldLogOn] : cases) {
+    EXPECT_EQ(credentials.CouldLogOn(), couldLogOn) << ToUtf8(credentials.user.value_or(u"the process")).size();
+  }
+}
+
+}  // namespace
+}  // namespace vekt
