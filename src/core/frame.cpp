@@ -33,6 +33,9 @@ void RunSession(const Call& call, Session& session, FunctionRef<void()> work) {
   try {
     const bool ready = !call.connection || session.Init(FromJava<Properties>(*call.connection));
     if (ready || call.options.worksAfterFailedInit) work();
+  } catch (const MissingKey& missing) {
+    Log(kCourse, "The native call was stopped: an argument is incomplete, as the connection lacks %ws", missing.key);
+    session.errors().ReportWithText(missing.key, Severity::Severe, hresult::kInvalidArgument);
   } catch (const BadArgument&) {
     ReportStop(session, hresult::kInvalidArgument, "an argument is null, incomplete or of the wrong class");
   } catch (const std::bad_alloc&) {

@@ -6,7 +6,7 @@
 namespace vekt {
 
 JavaObject DomainConfig::GetUpnSuffixes() {
-  const Text& configuration = details().configurationNamingContext;
+  const Text& configuration = details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   Log(kCourse, "Getting Upn Suffixes started for the Domain : %ws", configuration);
   const Text path = PathOf(u"CN=Partitions," + configuration);
   Log(kCourse, "%ws", path);

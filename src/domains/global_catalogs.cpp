@@ -27,7 +27,7 @@ bool IsGlobalCatalogReady(const Session& session, const Text& host) {
 ArrayList GetFirstGC(const Session& session) {
   constexpr NumberFormat kEndLine = "herror in GetFirstGC() of getnextrow %0x";
   Log(kCourse, "Getting GC Details Started");
-  const Text path = session.PathOf(u"CN=Sites," + session.details().configurationNamingContext);
+  const Text path = session.PathOf(u"CN=Sites," + session.details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   Log(kCourse, kFormedPathLine, path);
   const Result<DirectoryEntry> sites = session.Open(path);
   if (!sites) {

@@ -11,8 +11,8 @@ std::optional<uint32_t> GetTombstoneLifetime(const Session& session) {
   constexpr TextView kLifetime = u"tombstoneLifetime";
   const ServerDetails& details = session.details();
   Log(kCourse, "Fetching Tombstone Lifetime");
-  const Text path =
-      session.PathOf(Concat(u"CN=Directory Service,CN=Windows NT,CN=Services,", details.configurationNamingContext));
+  const Text path = session.PathOf(
+      Concat(u"CN=Directory Service,CN=Windows NT,CN=Services,", details.Require(u"CONFIGURATION_NAMING_CONTEXT")));
   Log(kCourse, "DirServicePath: %ws", path);
 
   const Result<DirectoryEntry> service = session.Open(path, {Text(kLifetime)});

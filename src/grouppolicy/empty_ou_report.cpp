@@ -31,6 +31,7 @@ void SendLinksOf(const Properties& ou, LinkResolver& resolver, const Listener& l
 
 void GPOReports::GetEmptyOUsWithGPOS(const Names& attributes, const Listener& listener) {
   const LogScope logged(kCourse, "GetEmptyOUsWithGPOS started ", "GetEmptyOUsWithGPOS completed ");
+  details().Require(u"DOMAIN_DNS_NAME");
   const std::optional<DirectoryEntry> domain = BindDirectorySearch(*this, details().defaultNamingContext);
   if (!domain) return;
 

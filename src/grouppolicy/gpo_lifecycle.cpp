@@ -84,7 +84,7 @@ Texts LocationsLinking(const Session& session, TextView gpoDn) {
   Log(kDetail, "Search query is %ws\n", filter);
   Texts guids;
   const ServerDetails& details = session.details();
-  for (const Text& partition : {details.defaultNamingContext, details.configurationNamingContext}) {
+  for (const Text& partition : {details.defaultNamingContext, details.Require(u"CONFIGURATION_NAMING_CONTEXT")}) {
     const Result<DirectoryEntry> base = OpenLogged(session, session.PathOf(partition));
     if (!base) continue;
     const SearchEnd end = ForEachRow(base->Find(filter, {u"objectGUID"}), [&](const Row& location) {
@@ -120,6 +120,8 @@ void GPOManagement::CreateGPO(const Text& nameForProgram, const Text& displayNam
 
 void GPOManagement::DeleteGPO(const Text& gpoDn) const {
   const LogScope logged(kDetail, "Entered DeleteGPO function\n", "Exiting DeleteGPO function\n");
+  // The links of sites are removed after the GPO is gone, so the key that finds them is checked first.
+  details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   const Result<OpenedGpo> gpo = OpenGpo(*this, gpoDn,
                                         {.notCreated = "Error in IGroupPolicyObject initialization in DeleteGPO: %0x",
                                          .notOpened = "Error in opening gpo in DeleteGPO is: %0x"});

@@ -42,6 +42,8 @@ SearchEnd ForEachGpo(const Session& session, const DirectoryEntry& base, const G
   Names read = shown;
   read.insert(read.end(), query.sources.begin(), query.sources.end());
   const bool listsLinks = query.withLinkedObjects && ContainsIgnoreCase(shown, u"distinguishedName");
+  // The sites that link a GPO are looked for in the configuration partition.
+  if (listsLinks) session.details().Require(u"CONFIGURATION_NAMING_CONTEXT");
 
   const auto build = [&](const Row& gpo) {
     const Properties row = BuildRow(session, gpo, shown, kPlainRows);

@@ -72,7 +72,7 @@ class ContainerTree {
   const Container& Add(const Text& dn, const Properties& row) {
     const bool isDomain = EqualsIgnoreCase(dn, home_.defaultNamingContext);
     Container container{.dn = dn,
-                        .name = isDomain ? home_.domainDnsName : FirstText(row, u"linkedObjName"),
+                        .name = isDomain ? home_.Require(u"DOMAIN_DNS_NAME") : FirstText(row, u"linkedObjName"),
                         .row = row,
                         .links = resolver_.GetGPOsFromGPLink(row)};
     const bool isSite = EqualsIgnoreCase(FirstText(row, u"linkedObjClass").value_or(u""), u"site");
@@ -82,13 +82,14 @@ class ContainerTree {
   }
 
   std::optional<Properties> ReadRow(const Text& dn) {
-    const bool isInConfiguration = FindIgnoreCase(dn, home_.configurationNamingContext) != Text::npos;
+    const Text& sites = home_.Require(u"CONFIGURATION_NAMING_CONTEXT");
+    const bool isInConfiguration = FindIgnoreCase(dn, sites) != Text::npos;
     if (isInConfiguration && !configuration_) {
-      configuration_ = BindDirectorySearch(session_, home_.configurationNamingContext);
+      configuration_ = BindDirectorySearch(session_, sites);
       if (!configuration_) return std::nullopt;
     }
     const ArrayList rows = ReadContainerRows(isInConfiguration ? *configuration_ : domain_,
-                                             ContainerFilter(home_.schemaNamingContext, dn));
+                                             ContainerFilter(home_.Require(u"SCHEMA_NAMING_CONTEXT"), dn));
     if (!rows.IsEmpty()) return rows.Get<Properties>(0);
     Log(kDetail, "Fetching properties failed :: %ws", dn);
     return std::nullopt;
@@ -164,6 +165,9 @@ void GPOReports::GetAllGPOLinks(const Text& namingContext, const Properties& con
   const auto connection = connections.Get<Properties>(namingContext);
   if (Init(connection)) {
     const LogScope logged(kCourse, "Entered GetAllGPOLinks", "Exiting GetAllGPOLinks");
+    // Containers are found by their category in the schema, sites in the configuration, and the domain is named by
+    // its DNS name: none of that may be guessed after the first row.
+    details().Require({u"SCHEMA_NAMING_CONTEXT", u"CONFIGURATION_NAMING_CONTEXT", u"DOMAIN_DNS_NAME"});
     // Init has opened it.
     const DirectoryEntry domain = OpenDomain().value();
     LinkResolver resolver(*this, domain, {attributes, includesDisabled, connections});

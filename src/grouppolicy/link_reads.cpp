@@ -234,7 +234,7 @@ std::optional<Properties> GPOManagement::GetGPODetails(const Text& gpoDn, bool i
 
   const Text filter = inSites ? LinkFilter(kSiteClass, gpoDn)
                               : Concat(u"(|", LinkFilter(kOuClass, gpoDn), LinkFilter(kDomainClass, gpoDn), u")");
-  const Text& base = inSites ? details().configurationNamingContext : details().defaultNamingContext;
+  const Text& base = inSites ? details().Require(u"CONFIGURATION_NAMING_CONTEXT") : details().defaultNamingContext;
   AddLocationRows(*this, {base, filter, u"locGuid", u"linkedTo"}, rows,
                   [&](const Properties& row, const Row& location) { PutStateOfLinkTo(gpoDn, row, location); });
   return result;
@@ -242,13 +242,13 @@ std::optional<Properties> GPOManagement::GetGPODetails(const Text& gpoDn, bool i
 
 std::optional<ArrayList> GPOManagement::GetAllGPOEnabledObjects() const {
   Log(kDetail, "Entered GetAllGPOEnabledObjects function\n");
+  const Text& sites = details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   ArrayList rows;
   GetGPOEnabledLocations(
       *this, details().defaultNamingContext,
       u"(|(&(objectClass=OrganizationalUnit)(objectCategory=OrganizationalUnit)(gPLink=*))(&(objectClass=domainDNS)(objectCategory=domainDNS)(gPLink=*)))",
       rows);
-  GetGPOEnabledLocations(*this, details().configurationNamingContext,
-                         u"(&(objectClass=site)(objectCategory=site)(gPLink=*))", rows);
+  GetGPOEnabledLocations(*this, sites, u"(&(objectClass=site)(objectCategory=site)(gPLink=*))", rows);
   return rows;
 }
 

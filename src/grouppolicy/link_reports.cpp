@@ -59,12 +59,12 @@ void GPOReports::GetOULinkedGPOs(const Names& attributes, const Listener& listen
 
 void GPOReports::GetSiteLinkedGPOs(const Names& attributes, const Listener& listener) const {
   const LogScope logged(kCourse, "Getting Site Linked GPOs Started", "Getting Site Linked GPOs Finished");
+  const Text& sites = details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   const std::optional<DirectoryEntry> domain = BindDomain(*this);
   if (!domain) return;
   const Result<DirectoryEntry> configuration = OpenConfiguration(*this);
   if (!configuration) {
-    return Log(kCourse, "Object Bind Failed,bind str: %ws,error code: %x", PathOf(details().configurationNamingContext),
-               configuration.error());
+    return Log(kCourse, "Object Bind Failed,bind str: %ws,error code: %x", PathOf(sites), configuration.error());
   }
   const Linkers linkers{*configuration, kSiteClass, "herror in GetSiteLinkedGroupPolicies of getnextrow %0x"};
   SendLinkedGpos(*this, *domain, linkers, attributes, listener);
@@ -72,9 +72,10 @@ void GPOReports::GetSiteLinkedGPOs(const Names& attributes, const Listener& list
 
 void GPOReports::GetUnusedGPOs(const Names& attributes, const Listener& listener) const {
   const LogScope logged(kCourse, "Getting Unused GPOs Started", "Getting Unused GPOs Finished");
+  const Text& sites = details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   const std::optional<DirectoryEntry> domain = BindDomain(*this);
   if (!domain) return;
-  const std::optional<DirectoryEntry> configuration = BindSearchBase(*this, details().configurationNamingContext);
+  const std::optional<DirectoryEntry> configuration = BindSearchBase(*this, sites);
   if (!configuration) return;
 
   const auto sendIfUnused = [&](const Row& gpo, const Properties& row) {

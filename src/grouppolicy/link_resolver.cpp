@@ -38,7 +38,10 @@ ArrayList ReadContainerRows(const DirectoryEntry& base, TextView filter) {
 }
 
 LinkResolver::LinkResolver(GPOManagement& session, const DirectoryEntry& domain, Options options)
-    : session_(session), domain_(domain), options_(std::move(options)) {}
+    : session_(session), domain_(domain), options_(std::move(options)) {
+  // Each GPO's row names the domain that it was read from.
+  session.details().Require(u"DOMAIN_DNS_NAME");
+}
 
 std::vector<ResolvedLink> LinkResolver::GetGPOsFromGPLink(const Properties& container) {
   const GpLink links(FirstText(container, kGpLinkAttribute).value_or(u""));
@@ -92,7 +95,7 @@ std::optional<Properties> LinkResolver::ReadGpo(const LinkEntry& link, TextView 
   const Text filter =
       Concat(u"(&(objectcategory=GroupPolicyContainer)(distinguishedName=", EscapeLdapFilterValue(link.DN()), u"))");
   std::optional<Properties> gpo = FindGpoDetails(session_, *domain_, filter, options_.attributes);
-  if (gpo) gpo->PutList(u"gpoDomName", session_.details().domainDnsName);
+  if (gpo) gpo->PutList(u"gpoDomName", session_.details().Require(u"DOMAIN_DNS_NAME"));
   return gpo;
 }
 

@@ -28,7 +28,7 @@ LinkedObjects FindLinkedObjects(const Session& session, const DirectoryEntry& ba
 }
 
 Result<DirectoryEntry> OpenConfiguration(const Session& session) {
-  const Text path = session.PathOf(session.details().configurationNamingContext);
+  const Text path = session.PathOf(session.details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   Log(kDetail, kPathLine, path, session.details().credentials.user);
   return session.Open(path);
 }

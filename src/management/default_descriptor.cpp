@@ -11,7 +11,7 @@ constexpr char16_t kSid[] = u"objectSid";
 
 Result<Text> ReadDefaultSddl(const Session& session) {
   constexpr char16_t kDefault[] = u"defaultSecurityDescriptor";
-  const Text path = session.PathOf(u"CN=User," + session.details().schemaNamingContext);
+  const Text path = session.PathOf(u"CN=User," + session.details().Require(u"SCHEMA_NAMING_CONTEXT"));
   const Result<DirectoryEntry> userClass = session.Open(path, {kDefault});
   if (!userClass) {
     MgmtLog(kCourse, "Error in Binding to the User Schema Object : %ws and the error code is : %x ", path,
@@ -32,8 +32,10 @@ Result<Sid> SidOf(const Result<DirectoryEntry>& object) {
 Result<Sid> ReadForestRootSid(const Session& session) {
   const ServerDetails& details = session.details();
   const Text& catalog = details.globalCatalogs.empty() ? details.chosenDC : details.globalCatalogs.front();
-  const ServerBind root{
-      .service = Service::GlobalCatalog, .host = catalog, .dn = details.rootDomainNamingContext, .attributes = {kSid}};
+  const ServerBind root{.service = Service::GlobalCatalog,
+                        .host = catalog,
+                        .dn = details.Require(u"ROOT_DOMAIN_NAMING_CONTEXT"),
+                        .attributes = {kSid}};
   return SidOf(OpenSslThenPlain(session, root).entry);
 }
 

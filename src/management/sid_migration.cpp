@@ -26,7 +26,9 @@ TextView KeyOfRefusal(const Status& status) {
 MigratedAccount ReadAccount(const Properties& connection, Text controller, const Text& name) {
   // Windows would end the name there, and take another account.
   if (name.contains(u'\0')) throw BadArgument();
-  return {.domain = connection.Get<Text>(u"DOMAIN_DNS_NAME"),
+  const std::optional<Text> domain = connection.GetProperty(u"DOMAIN_DNS_NAME");
+  if (!domain || domain->empty()) throw MissingKey{u"DOMAIN_DNS_NAME"};
+  return {.domain = *domain,
           .controller = std::move(controller),
           .name = name,
           .credentials = {.user = connection.Find<Text>(u"USER_NAME"),

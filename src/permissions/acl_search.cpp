@@ -45,7 +45,7 @@ std::optional<Properties> GetSidproperties(const Session& session, const Sid& tr
   Log(kDetail, "binding to ldapQueryStr: %ws failed in sid properties,hr :%x so..bind to config\n ", path,
       account.error());
   const Result<DirectoryEntry> principals =
-      session.OpenDN(u"CN=WellKnown Security Principals," + session.details().configurationNamingContext);
+      session.OpenDN(u"CN=WellKnown Security Principals," + session.details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   if (!principals) return std::nullopt;
 
   Properties row;
@@ -71,6 +71,8 @@ void NamePrimaryGroup(const Session& session, const Row& object, const Names& at
 
 AclSearch::AclSearch(const Session& session, const AclQuery& query, const Listener& listener)
     : session_(session), query_(query), listener_(listener) {
+  // A trustee that is no object of the domain is looked for among the well-known principals of the configuration.
+  if (query.question == AclQuestion::Trustees) session.details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   if (!query.trustee) return;
   Texts sids = GetMemberOfValuesforTrustee(session, *query.trustee).sids;
   sids.push_back(*query.trustee);

@@ -8,7 +8,7 @@ namespace vekt {
 namespace {
 
 Result<DirectoryEntry> OpenExtendedRights(const Session& session, TextFormat pathLine) {
-  const Text path = session.PathOf(u"CN=Extended-Rights," + session.details().configurationNamingContext);
+  const Text path = session.PathOf(u"CN=Extended-Rights," + session.details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   Log(kCourse, pathLine, path);
   return session.Open(path);
 }
@@ -30,7 +30,7 @@ ObjectTypeNames::ObjectTypeNames(const Session& session, uint32_t locale, const 
       locale_(locale),
       lines_(lines),
       extendedRights_(OpenExtendedRights(session, lines.extendedRights)),
-      schema_(session.OpenDN(session.details().schemaNamingContext)) {}
+      schema_(session.OpenDN(session.details().Require(u"SCHEMA_NAMING_CONTEXT"))) {}
 
 const ObjectTypeName& ObjectTypeNames::GetACEObject(const Guid& guid) {
   if (const auto known = known_.find(guid); known != known_.end()) return known->second;

@@ -27,7 +27,7 @@ Properties SubnetRow(const Row& subnet, const Text& domainName) {
 }  // namespace
 
 ArrayList PermissionReports::GetAllSubnets() {
-  const Text path = PathOf(details().configurationNamingContext);
+  const Text path = PathOf(details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   Log(kDetail, "ldapDCPath %ws\t networkUserName %ws\t]", path, details().credentials.user);
   const Result<DirectoryEntry> configuration = Open(path);
   Log(kCourse, "ADsOpenObject return %x", StatusOf(configuration));

@@ -45,14 +45,15 @@ void ObjectSearch::SearchSIDs(const Text& container, const Text& filter, const L
 
 ArrayList ObjectSearch::GetSecurityPrincipals(const Listener& listener) const {
   Log(kDetail, "\tGetting SecurityPrincipals Started");
+  const Text& configuration = details().Require(u"CONFIGURATION_NAMING_CONTEXT");
   const Text accounts = Concat(u"(|", kUserClauses, u")", u"(&(objectCategory=Group)(objectClass=group))",
                                u"(&(objectCategory=computer)(objectClass=computer))", u")");
   QueryPrincipalRows(details().defaultNamingContext, accounts, listener);
 
   const LogScope logged(kDetail, "Starting the search in Configuration Naming Context",
                         "Finished the search in Configuration Naming Context");
-  QueryPrincipalRows(u"CN=WellKnown Security Principals," + details().configurationNamingContext,
-                     u"objectClass=foreignSecurityPrincipal", listener);
+  QueryPrincipalRows(u"CN=WellKnown Security Principals," + configuration, u"objectClass=foreignSecurityPrincipal",
+                     listener);
   return {};
 }
 

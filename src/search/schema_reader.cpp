@@ -29,7 +29,7 @@ void PutDisplayNames(const DirectoryEntry& specifiers, const Properties& names) 
 }  // namespace
 
 const Result<DirectoryEntry>& SchemaReader::SchemaContainer() {
-  if (!schema_) schema_.emplace(OpenDN(details().schemaNamingContext));
+  if (!schema_) schema_.emplace(OpenDN(details().Require(u"SCHEMA_NAMING_CONTEXT")));
   return *schema_;
 }
 
@@ -48,7 +48,8 @@ ArrayList SchemaReader::GetSchemaObjects() {
 
 Properties SchemaReader::GetDisplaySpecifiers(int64_t locale) const {
   const LogScope logged(kCourse, "Getting DisplaySpecifiers Starts", "Getting DisplaySpecifiers Finished");
-  const Text path = PathOf(Format("cn=%x,cn=DisplaySpecifiers,%s", locale, details().configurationNamingContext));
+  const Text path =
+      PathOf(Format("cn=%x,cn=DisplaySpecifiers,%s", locale, details().Require(u"CONFIGURATION_NAMING_CONTEXT")));
   Log(kCourse, "displaySpecRoot : %ws", path);
   Properties names;
   if (const Result<DirectoryEntry> specifiers = Open(path)) {
@@ -60,6 +61,7 @@ Properties SchemaReader::GetDisplaySpecifiers(int64_t locale) const {
 }
 
 Properties SchemaReader::GetPermissions(const Text& classDn, const Text& schemaIdGuid) {
+  details().Require({u"CONFIGURATION_NAMING_CONTEXT", u"SCHEMA_NAMING_CONTEXT"});
   Properties permissions;
   if (const std::optional<ArrayList> rights = GetExtendedRights(schemaIdGuid)) {
     permissions.Put(u"extendedPermission", *rights);
@@ -94,7 +96,9 @@ ArrayList SchemaReader::GetPossibleChildClasses(TextView objectClass) {
 }
 
 std::optional<ArrayList> SchemaReader::GetExtendedRights(const Text& schemaIdGuid) {
-  const Text path = PathOf(u"CN=Extended-Rights," + details().configurationNamingContext);
+  // The members of a right's property set are read from the schema.
+  details().Require(u"SCHEMA_NAMING_CONTEXT");
+  const Text path = PathOf(u"CN=Extended-Rights," + details().Require(u"CONFIGURATION_NAMING_CONTEXT"));
   const Result<DirectoryEntry> container = Open(path);
   if (!container) {
     Log(kCourse, "Bind Failed in path :%ws , while getting getExtended Rights , hr: %x", path, container.error());
@@ -126,7 +130,7 @@ ArrayList SchemaReader::GetPropertySetMembers(TextView rightsGuid) {
   const std::optional<Guid> guid = Guid::Parse(rightsGuid);
   if (!guid) return {};
   if (const auto& schema = SchemaContainer(); !schema) {
-    Log(kCourse, kBindFailureLine, PathOf(details().schemaNamingContext), schema.error());
+    Log(kCourse, kBindFailureLine, PathOf(details().Require(u"SCHEMA_NAMING_CONTEXT")), schema.error());
   }
   return SearchSchema(
       {u"ldapDisplayName", u"schemaIDGUID"},

@@ -1,10 +1,14 @@
 package support;
 
 import java.util.Properties;
+import java.util.Set;
 
 /** The first argument of most natives. Each method changes these settings and returns them. */
 public final class ConnectionSettings extends Properties {
   private static final long serialVersionUID = 1;
+
+  private static final Set<String> README_KEYS = Set.of("DOMAIN_NAME", "DOMAIN_CONTROLLER_LIST",
+      "DEFAULT_NAMING_CONTEXT", "IS_AUTHENTICATION_REQUIRED", "USER_DISTINGUISHED_NAME", "PASSWORD");
 
   ConnectionSettings(Controller controller) {
     put("DOMAIN_NAME", controller.dnsName);
@@ -39,6 +43,13 @@ public final class ConnectionSettings extends Properties {
         .with("USER_NAME", user.account())
         .with("USER_DISTINGUISHED_NAME", user.dn().matches(".*[\\\\@].*") ? user.logonName() : user.dn())
         .password(AdObject.USER_PASSWORD);
+  }
+
+  /** Keeps only the six keys of the README's example, which name the account as DOMAIN\\account. */
+  public ConnectionSettings onlyTheReadmeKeys() {
+    with("USER_DISTINGUISHED_NAME", get("USER_DOMAIN_NAME") + "\\" + get("USER_NAME"));
+    keySet().retainAll(README_KEYS);
+    return this;
   }
 
   public ConnectionSettings password(String password) {

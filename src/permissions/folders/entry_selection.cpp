@@ -65,6 +65,8 @@ EntrySelection::EntrySelection(const Session& session, Texts criteria, const std
       criteria_(std::move(criteria)),
       showOnly_(ShowOnlyFilter::Read(showOnlyOptions)),
       exclude_(ExcludeFilter::Read(excludeOptions)) {
+  // A trustee that does not resolve is orphaned when its SID is of this domain.
+  session.details().Require(u"DOMAIN_SID");
   if (showOnlyOptions && showOnly_.effectivePermissions) members_.emplace(session, *showOnlyOptions);
 }
 

@@ -123,6 +123,7 @@ void PermissionReports::GetFilesAndFolderPermissions(const Text& folder, const s
 
 void PermissionReports::GetSharePermissions(const Text& share, const Listener& listener, const Texts& criteria) {
   Log(kCourse, "Get FilesAndFolders Share Permissions Started : %ws", share);
+  details().Require(u"DOMAIN_SID");
   const Result<Impersonation> logon = ImpersonateInFlatDomain(*this);
   const bool isHidden = share.contains(u'$');
   if (isHidden) Log(kDetail, "Hidden share detected :: %ws\n", share);

@@ -59,6 +59,8 @@ void PermissionReports::GetNTFSPermissionsForFolders(const Text& folder, int32_t
 
 void PermissionReports::GetPermissionsDetails(const Text& path, const Listener& listener) {
   Log(kCourse, "Getting Permission Details...");
+  // A trustee that does not resolve is orphaned when its SID is of this domain.
+  details().Require(u"DOMAIN_SID");
   FolderWalk walk = TreeReportWalk(*this, listener, kWholeTree);
   walk.visitsFiles = true;
   walk.onEnter = [](const Text& folder, int32_t) { Log(kDetail, kDirectoryPathLine, files::PathIn(folder, u"")); };

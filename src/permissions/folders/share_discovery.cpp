@@ -27,11 +27,11 @@ FoundShares DiscoverShares(const Session& session, const Text& server, const Sha
     LogTo(channel, discovery.retryLevel, discovery.retryLine, listing.error(), server);
     listing = shares::ListThroughWinNt(name, {});
   }
-  for (const Text& domain : {details.userDomainName, details.domainDnsName}) {
+  for (const ConnectionKey domain : {ConnectionKey(u"USER_DOMAIN_NAME"), ConnectionKey(u"DOMAIN_DNS_NAME")}) {
     if (listing) break;
     LogTo(channel, kCourse, discovery.serverFailedLine, server, listing.error());
     LogTo(channel, kCourse, discovery.pathFailedLine, BindPathOf(name), listing.error());
-    name = Concat(server, u'.', domain);
+    name = Concat(server, u'.', details.Require(domain));
     LogTo(channel, kCourse, "Going to try with full name of the path: %ws", BindPathOf(name));
     listing = shares::ListThroughWinNt(name, details.credentials);
   }

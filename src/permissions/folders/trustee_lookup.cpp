@@ -17,7 +17,8 @@ TrusteeKind KindOf(const Session& session, const Sid& sid) {
   if (const Result<Account> account = LookupSidQuietly(session, sid)) {
     return {.hasMembers = account->type == AccountType::Group || account->type == AccountType::Alias};
   }
-  return {sid.ToString().contains(session.details().domainSid) ? TrusteeStatus::Orphaned : TrusteeStatus::Unresolved};
+  const bool isOfDomain = sid.ToString().contains(session.details().Require(u"DOMAIN_SID"));
+  return {isOfDomain ? TrusteeStatus::Orphaned : TrusteeStatus::Unresolved};
 }
 
 JavaCache CacheIn(const Properties& options) {

@@ -7,7 +7,9 @@ import java.lang.reflect.Method;
 import java.lang.reflect.Parameter;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Collection;
 import java.util.List;
+import java.util.Map;
 import java.util.Properties;
 import java.util.TreeMap;
 import java.util.function.Consumer;
@@ -45,6 +47,7 @@ final class Call {
 
   final Method method;
   private final Object[] arguments;
+  private Object returned;
 
   Call(Method method, Function<Parameter, Object> argumentFor) {
     this.method = method;
@@ -76,10 +79,18 @@ final class Call {
     return argumentsOf(RecordedErrors.class).stream().findFirst().orElseGet(RecordedErrors::new);
   }
 
+  /** Whether the native returned its failure value: nothing, false, 0, 0x80004005 or an empty collection. */
+  boolean returnedNothing() {
+    return returned == null || Boolean.FALSE.equals(returned)
+        || (returned instanceof Number && List.of(0L, (long) 0x80004005).contains(((Number) returned).longValue()))
+        || (returned instanceof Collection && ((Collection<?>) returned).isEmpty())
+        || (returned instanceof Map && ((Map<?, ?>) returned).isEmpty());
+  }
+
   /** Returns what the native threw, or null. */
   Throwable make() throws ReflectiveOperationException {
     try {
-      method.invoke(method.getDeclaringClass().getConstructor().newInstance(), arguments);
+      returned = method.invoke(method.getDeclaringClass().getConstructor().newInstance(), arguments);
       return null;
     } catch (InvocationTargetException e) {
       return e.getCause();

@@ -174,6 +174,26 @@ class UserOperationsTest extends NativeTest {
   }
 
   @Test
+  void needsTheForestRootOnlyForItsAliases() {
+    AdObject ann = ou.user("Ann");
+    String sid = ann.sid();
+    AdObject userClass = DC1.object("CN=User," + DC1.schemaDn);
+    String original = userClass.get(DEFAULT_DESCRIPTOR);
+    Properties withoutRoot = connection().without("ROOT_DOMAIN_NAMING_CONTEXT");
+    List<DirectoryAce> fresh = daclOf(ann);
+    try {
+      userClass.set(DEFAULT_DESCRIPTOR, "D:P(A;;LC;;;EA)");
+      assertEquals("80004005", hex(handler.RestoreDefaultSecurityDescriptor(withoutRoot, sid, errors)));
+      assertEquals(fresh, daclOf(ann));
+      userClass.set(DEFAULT_DESCRIPTOR, "D:P(A;;LC;;;DA)");
+      assertEquals(0, handler.RestoreDefaultSecurityDescriptor(withoutRoot, sid, errors));
+    } finally {
+      userClass.set(DEFAULT_DESCRIPTOR, original);
+    }
+    assertEquals("ROOT_DOMAIN_NAMING_CONTEXT", errors.assertOnly("SEVERE", "80070057").name);
+  }
+
+  @Test
   void failsWhenTheSchemaHasNoDefault() {
     ou.contact("User");
     Properties bareSchema = connection().with("SCHEMA_NAMING_CONTEXT", ou.dn());

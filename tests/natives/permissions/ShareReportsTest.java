@@ -6,11 +6,13 @@ import static support.NtfsRows.*;
 import static support.Values.*;
 
 import java.util.List;
+import java.util.Map;
 import java.util.Properties;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import support.AdObject;
+import support.ConnectionSettings;
 import support.Hosts;
 import support.Machine;
 import support.NativeTest;
@@ -73,6 +75,19 @@ class ShareReportsTest extends NativeTest {
     server.heal().fail("shares.enumerate", 5);
     assertNull(sharesOf(server.host));
     errors.assertNone();
+  }
+
+  @Test
+  void triesNoFullerNameWhoseDomainTheConnectionLacks() {
+    server.fail("shares.bind", "fs1", 5).fail("shares.bind", "fs1.EXAMPLE", 5);
+    Map<String, ConnectionSettings> lacking = Map.of("USER_DOMAIN_NAME", connection().onlyTheReadmeKeys(),
+        "DOMAIN_DNS_NAME", connection().onlyTheReadmeKeys().with("USER_DOMAIN_NAME", "EXAMPLE"));
+    lacking.forEach((key, settings) -> {
+      reset();
+      assertEquals(new Properties(), handler.GetSharesForServer(settings, errors, "fs1"), key);
+      assertEquals(key, errors.assertOnly("SEVERE", "80070057").name);
+      log.assertLacks("WinNT://fs1./LanmanServer");
+    });
   }
 
   @Test
