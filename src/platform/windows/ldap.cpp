@@ -336,7 +336,9 @@ std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const Sear
   return static_cast<RequestId>(id);
 }
 
-SearchReply Connection::AwaitSearch(RequestId request) { return Await(state_->handle.get(), request); }
+SearchReply Connection::AwaitSearch(RequestId request, int limitSeconds) {
+  return Await(state_->handle.get(), request, limitSeconds);
+}
 
 void Connection::Abandon(RequestId request) noexcept { ldap_abandon(state_->handle.get(), request); }
 
