@@ -11,6 +11,7 @@ import java.net.InetSocketAddress;
 import java.net.ServerSocket;
 import java.net.Socket;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
@@ -38,6 +39,7 @@ public final class Hosts {
   private static final String DEAF_TO_BINDS = "127.0.0.34";
   private static final String CROWDED = "127.0.0.35";
   private static final Map<String, Object> started = new HashMap<>();
+  private static final List<Socket> unanswered = Collections.synchronizedList(new ArrayList<>());
 
   private static final int LDAP_PORT = 389;
   private static final int SUCCESS = 0;
@@ -60,13 +62,13 @@ public final class Hosts {
 
   /** Is DC1 on the plain port until it has accepted a bind, and then never answers again. */
   public static synchronized String stalling() {
-    started.computeIfAbsent(STALLING, address -> relay(address, false));
+    started.computeIfAbsent(STALLING, address -> relay(address, Hosts::passUntilBound));
     return STALLING;
   }
 
   /** Is DC1 on the plain port for every request but a bind, which it never answers. */
   public static synchronized String deafToBinds() {
-    started.computeIfAbsent(DEAF_TO_BINDS, address -> relay(address, true));
+    started.computeIfAbsent(DEAF_TO_BINDS, address -> relay(address, Hosts::passAllButBinds));
     return DEAF_TO_BINDS;
   }
 
@@ -86,11 +88,8 @@ public final class Hosts {
     return CROWDED;
   }
 
-  /**
-   * Passes each connection on to DC1's plain port. A bind and what follows it may be sealed, so only what precedes
-   * the first successful bind is read as LDAP.
-   */
-  private static ServerSocket relay(String address, boolean dropsBinds) {
+  /** Passes each connection on to DC1's plain port, in the way given. */
+  private static ServerSocket relay(String address, Relay relay) {
     try {
       ServerSocket listener = new ServerSocket(LDAP_PORT, 50, InetAddress.getByName(address));
       spawn(() -> {
@@ -99,18 +98,8 @@ public final class Hosts {
           Socket server = new Socket();
           spawn(() -> {
             server.connect(new InetSocketAddress(Controller.DC1.host, LDAP_PORT));
-            InputStream fromClient = new BufferedInputStream(client.getInputStream());
-            InputStream fromServer = new BufferedInputStream(server.getInputStream());
-            OutputStream toClient = client.getOutputStream();
-            OutputStream toServer = server.getOutputStream();
-            if (dropsBinds) {
-              spawn(() -> fromServer.transferTo(toClient), client, server);
-              passRequestsButBinds(fromClient, toServer);
-            } else {
-              spawn(() -> passRepliesUntilBound(fromServer, toClient), client, server);
-              fromClient.transferTo(toServer);
-            }
-          }, client, server);
+            relay.run(client, server);
+          }, server);
         }
       }, listener);
       return listener;
@@ -119,24 +108,37 @@ public final class Hosts {
     }
   }
 
-  private static void passRequestsButBinds(InputStream fromClient, OutputStream toServer) throws IOException {
+  /** A bind and what follows it may be sealed, so only what precedes the first successful bind is read as LDAP. */
+  private static void passUntilBound(Socket client, Socket server) throws IOException {
+    spawn(() -> {
+      InputStream fromServer = new BufferedInputStream(server.getInputStream());
+      while (true) {
+        Ber message = Ber.read(fromServer);
+        client.getOutputStream().write(message.encode());
+        Ber operation = message.child(LdapRequest.OPERATION);
+        if (operation.tag == Kind.BIND.resultTag && operation.child(0).number() == SUCCESS) {
+          fromServer.transferTo(OutputStream.nullOutputStream());
+        }
+      }
+    }, client, server);
+    client.getInputStream().transferTo(server.getOutputStream());
+  }
+
+  /** Like a server that hangs, it does not even close the connection when the client does. */
+  private static void passAllButBinds(Socket client, Socket server) throws IOException {
+    unanswered.add(client);
+    spawn(() -> server.getInputStream().transferTo(client.getOutputStream()), server);
+    InputStream fromClient = new BufferedInputStream(client.getInputStream());
     while (true) {
       Ber message = Ber.read(fromClient);
       if (new LdapRequest(message).kind() != Kind.BIND) {
-        toServer.write(message.encode());
+        server.getOutputStream().write(message.encode());
       }
     }
   }
 
-  private static void passRepliesUntilBound(InputStream fromServer, OutputStream toClient) throws IOException {
-    while (true) {
-      Ber message = Ber.read(fromServer);
-      toClient.write(message.encode());
-      Ber operation = message.child(LdapRequest.OPERATION);
-      if (operation.tag == Kind.BIND.resultTag && operation.child(0).number() == SUCCESS) {
-        fromServer.transferTo(OutputStream.nullOutputStream());
-      }
-    }
+  private interface Relay {
+    void run(Socket client, Socket server) throws IOException;
   }
 
   private interface Work {

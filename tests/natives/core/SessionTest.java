@@ -42,7 +42,9 @@ class SessionTest extends NativeTest {
 
   @Test
   void aControllerThatAnswersOnlyInPartPassesItsTurnOn() {
-    for (String host : List.of(Hosts.stalling())) {
+    // One stops answering once it has bound, one never answers a bind, and one has a single place left in its queue of
+    // connections.
+    for (String host : List.of(Hosts.stalling(), Hosts.deafToBinds(), Hosts.crowded())) {
       Properties connection = connection().controllers(host, DC1.host);
 
       assertEquals(DC1.host,
