@@ -73,7 +73,7 @@ bool Session::CheckValidDC() {
 Result<DirectoryEntry> Session::OpenDomainOn(TextView path, BindFlags flags) const {
   Log(kDetail, "ldapDCPath for Checking valid DC %ws\t", path);
   Log(kDetail, "networkUserName %ws\t", details().credentials.user);
-  return directory().Open(path, details().credentials, flags);
+  return directory().Probe(path, details().credentials, flags);
 }
 
 Result<DirectoryEntry> Session::CheckSSLBind(TextView name) const {

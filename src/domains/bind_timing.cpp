@@ -21,7 +21,7 @@ Result<double> TimeBind(const ServerDetails& details, const Text& controller) {
   Directory fresh;  // A pooled connection would spare the handshake that is to be timed.
 
   const auto start = std::chrono::steady_clock::now();
-  const Result<DirectoryEntry> domain = fresh.Open(path, details.credentials, flags);
+  const Result<DirectoryEntry> domain = fresh.Probe(path, details.credentials, flags);
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
 
   Log(kCourse, "domainControllerName %ws", controller);

@@ -14,7 +14,7 @@ constexpr ByRefusal<TextView> kRefusalWarnings{
     .other = u"tirn.domain_confg.native.warning.some_authentication_missing"};
 
 Status Bind(const Session& session, const Text& path, BindFlags flags) {
-  return StatusOf(session.directory().Open(path, session.details().credentials, flags));
+  return StatusOf(session.directory().Probe(path, session.details().credentials, flags));
 }
 
 bool AnswersOverSsl(const Session& session, const Text& name) {

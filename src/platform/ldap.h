@@ -121,7 +121,8 @@ class Connection {
 
   /// Sends the request and returns at once. Each request is awaited or abandoned.
   std::expected<RequestId, Outcome> StartSearch(const SearchRequest& request);
-  SearchReply AwaitSearch(RequestId request);
+  /// A reply that has not come within the limit ends with kTimeout, and the request is abandoned.
+  SearchReply AwaitSearch(RequestId request, int limitSeconds = kReplyLimitSeconds);
   void Abandon(RequestId request) noexcept;
 
   Outcome Add(const Entry& entry, const Controls& controls);
@@ -138,9 +139,9 @@ class Connection {
 };
 
 /// Sends the search and waits for the whole of its answer.
-inline SearchReply Search(Connection& connection, const SearchRequest& request) {
+inline SearchReply Search(Connection& connection, const SearchRequest& request, int limitSeconds = kReplyLimitSeconds) {
   const auto started = connection.StartSearch(request);
-  return started ? connection.AwaitSearch(*started) : SearchReply{.outcome = started.error()};
+  return started ? connection.AwaitSearch(*started, limitSeconds) : SearchReply{.outcome = started.error()};
 }
 
 }  // namespace vekt::ldap

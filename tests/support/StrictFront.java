@@ -7,6 +7,7 @@ import java.io.BufferedInputStream;
 import java.io.Closeable;
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.InterruptedIOException;
 import java.io.OutputStream;
 import java.io.UncheckedIOException;
 import java.net.InetAddress;
@@ -15,6 +16,7 @@ import java.net.ServerSocket;
 import java.net.Socket;
 import java.security.GeneralSecurityException;
 import java.security.KeyStore;
+import java.time.Duration;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
@@ -137,6 +139,19 @@ public final class StrictFront implements AutoCloseable {
   /** Leaves the nth matching request from now on unanswered. */
   public StrictFront ignore(int nth, Predicate<LdapRequest> matching) {
     return inject(nth, matching, (link, request) -> {});
+  }
+
+  /** Holds the nth matching request from now on back for a while, and then passes it on. */
+  public StrictFront delay(int nth, Predicate<LdapRequest> matching, Duration wait) {
+    return inject(nth, matching, (link, request) -> {
+      try {
+        Thread.sleep(wait.toMillis());
+      } catch (InterruptedException e) {
+        Thread.currentThread().interrupt();
+        throw new InterruptedIOException();
+      }
+      link.forward(request);
+    });
   }
 
   /** Whether every fault asked for has struck. */

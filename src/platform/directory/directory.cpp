@@ -2,6 +2,7 @@
 #include "platform/directory/directory.h"
 
 #include <iterator>
+#include <memory>
 
 #include "platform/directory/attribute_names.h"
 #include "platform/directory/codes.h"
@@ -21,6 +22,15 @@ Result<DirectoryEntry> Directory::Open(TextView path, const Credentials& credent
   auto server = Server::At(call_, *parsed, credentials, flags);
   if (!server) return Fail(server.error());
   return DirectoryEntry::OpenOn(std::move(*server), parsed->object, attributes);
+}
+
+Result<DirectoryEntry> Directory::Probe(TextView path, const Credentials& credentials, BindFlags flags) {
+  call_->readLimitSeconds = ldap::kConnectLimitSeconds;
+  const std::unique_ptr<CallState, decltype([](CallState* call) { call->readLimitSeconds = ldap::kReplyLimitSeconds; })>
+      restored(call_.get());
+  Result<DirectoryEntry> entry = Open(path, credentials, flags);
+  if (!entry && entry.error().ldapResult() == ldap::kTimeout) return Fail(ToStatus(ldap::kServerDown));
+  return entry;
 }
 
 DirectoryEntry::DirectoryEntry(std::shared_ptr<const State> state) : state_(std::move(state)) {}

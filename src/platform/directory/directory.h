@@ -172,6 +172,9 @@ class Directory {
   /// Opening reads the object, so a missing or unreadable one fails here, and `attributes` come with that one request.
   Result<DirectoryEntry> Open(TextView path, const Credentials& credentials, BindFlags flags,
                               const Names& attributes = {});
+  /// Opens as Open does, to choose between servers: one that leaves a request of the opening unanswered for the
+  /// connect limit is down (hresult::kServerDown). The entry waits for later answers as one from Open does.
+  Result<DirectoryEntry> Probe(TextView path, const Credentials& credentials, BindFlags flags);
 
  private:
   std::shared_ptr<directory::CallState> call_;

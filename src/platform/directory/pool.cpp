@@ -42,7 +42,9 @@ Status Link::Conclude(const ldap::Outcome& outcome) {
   return ToStatus(outcome);
 }
 
-ldap::SearchReply Link::Search(const ldap::SearchRequest& request) { return ldap::Search(connection, request); }
+ldap::SearchReply Link::Search(const ldap::SearchRequest& request, int limitSeconds) {
+  return ldap::Search(connection, request, limitSeconds);
+}
 
 void Link::KeepAlive() {
   if (broken || IdleTicks(*this) < kKeepAliveTicks) return;

@@ -24,7 +24,7 @@ struct Link {
   /// The status of a request that went over this connection, which it retires if the request lost it.
   Status Conclude(const ldap::Outcome& outcome);
   /// One request and its reply.
-  ldap::SearchReply Search(const ldap::SearchRequest& request);
+  ldap::SearchReply Search(const ldap::SearchRequest& request, int limitSeconds = ldap::kReplyLimitSeconds);
   /// Sends a trivial request if there has been none for a while. A paged search cannot move to another connection, so
   /// its own must stay open however long the caller works on one page.
   void KeepAlive();

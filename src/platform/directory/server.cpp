@@ -139,7 +139,7 @@ Result<std::vector<ldap::Entry>> Server::Fetch(const ldap::Endpoint& endpoint,
                                                const ldap::SearchRequest& request) const {
   const Result<std::shared_ptr<Link>> link = call_->pool.Acquire(endpoint, credentials_, Use::SingleRequest);
   if (!link) return Fail(link.error());
-  ldap::SearchReply reply = (*link)->Search(request);
+  ldap::SearchReply reply = (*link)->Search(request, call_->readLimitSeconds);
   if (Status status = (*link)->Conclude(reply.outcome); !status.ok()) return Fail(std::move(status));
   return std::move(reply.entries);
 }

@@ -26,6 +26,8 @@ struct CallState {
   TextMap<HostKnowledge> hosts;
   /// The locator's answers, by provider and domain.
   TextMap<Result<Text>> locatedHosts;
+  /// How long the reading of one object may wait for its answer; less while a server is being chosen.
+  int readLimitSeconds = ldap::kReplyLimitSeconds;
 };
 
 /// A search request, and what its rows need besides.

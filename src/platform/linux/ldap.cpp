@@ -154,12 +154,12 @@ std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const Sear
   return id;
 }
 
-SearchReply Connection::AwaitSearch(RequestId request) {
+SearchReply Connection::AwaitSearch(RequestId request, int limitSeconds) {
   LDAP* handle = state_->handle.get();
   SearchReply reply;
   for (;;) {
     // Replies that arrived before the connection was lost are still queued.
-    timeval limit{.tv_sec = state_->lost ? 0 : kReplyLimitSeconds};
+    timeval limit{.tv_sec = state_->lost ? 0 : limitSeconds};
     LDAPMessage* raw = nullptr;
     const int type = ldap_result(handle, request, LDAP_MSG_ONE, &limit, &raw);
     const Message message(raw);

@@ -1,5 +1,6 @@
 #include "platform/ldap.h"
 
+#include <atomic>
 #include <deque>
 #include <string>
 
@@ -168,24 +169,46 @@ class Socket {
 
 void StopWinsock(WSADATA*) { WSACleanup(); }
 
-/// Whether a connection to the address is made before the deadline, in the tick count of the system.
-bool ConnectsBefore(const ADDRINFOW& address, ULONGLONG deadline) {
-  const Socket socket(::socket(address.ai_family, address.ai_socktype, address.ai_protocol));
-  u_long nonBlocking = 1;
-  if (!socket || ioctlsocket(socket.get(), FIONBIO, &nonBlocking) != 0) return false;
-  if (connect(socket.get(), address.ai_addr, static_cast<int>(address.ai_addrlen)) == 0) return true;
-  if (WSAGetLastError() != WSAEWOULDBLOCK) return false;
+/// A search of the root entry for no attributes, as message 1. Every server answers it, before any bind.
+constexpr char kRootRead[] =
+    "\x30\x2a\x02\x01\x01\x63\x25\x04\x00\x0a\x01\x00\x0a\x01\x00\x02\x01\x00\x02\x01\x00\x01\x01\x00"
+    "\x87\x0b"
+    "objectClass"
+    "\x30\x05\x04\x03"
+    "1.1";
+constexpr int kRootReadSize = sizeof kRootRead - 1;
 
+/// Whether the socket becomes ready before the deadline, in the tick count of the system: for writing once it has
+/// connected, for reading once something has come.
+bool ReadyBefore(SOCKET socket, bool forReading, ULONGLONG deadline) {
   const ULONGLONG now = GetTickCount64();
   const ULONGLONG left = deadline > now ? deadline - now : 0;
   timeval wait{.tv_sec = static_cast<long>(left / 1000), .tv_usec = static_cast<long>(left % 1000 * 1000)};
   // A refused connection is reported as an exception, and only then.
-  fd_set connected{.fd_count = 1, .fd_array = {socket.get()}};
-  fd_set refused = connected;
+  fd_set ready{.fd_count = 1, .fd_array = {socket}};
+  fd_set failed = ready;
+  return select(0, forReading ? &ready : nullptr, forReading ? nullptr : &ready, &failed, &wait) > 0 &&
+         FD_ISSET(socket, &ready);
+}
+
+/// Whether the server at the address answers a read of its root entry before the deadline, on a connection of its own.
+bool AnswersBefore(const ADDRINFOW& address, ULONGLONG deadline) {
+  const Socket socket(::socket(address.ai_family, address.ai_socktype, address.ai_protocol));
+  u_long nonBlocking = 1;
+  if (!socket || ioctlsocket(socket.get(), FIONBIO, &nonBlocking) != 0) return false;
+  if (connect(socket.get(), address.ai_addr, static_cast<int>(address.ai_addrlen)) != 0 &&
+      WSAGetLastError() != WSAEWOULDBLOCK) {
+    return false;
+  }
   int error = 0;
   int size = sizeof error;
-  return select(0, nullptr, &connected, &refused, &wait) > 0 && FD_ISSET(socket.get(), &connected) &&
-         getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
+  if (!ReadyBefore(socket.get(), false, deadline) ||
+      getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) != 0 || error != 0) {
+    return false;
+  }
+  char answer = 0;
+  return send(socket.get(), kRootRead, kRootReadSize, 0) == kRootReadSize &&
+         ReadyBefore(socket.get(), true, deadline) && recv(socket.get(), &answer, 1, 0) == 1;
 }
 
 /// The connect limit, shared by every step of opening a connection, in the tick count of the system.
@@ -204,9 +227,10 @@ class Deadline {
   ULONGLONG end_;
 };
 
-/// Whether the host accepts a connection on the endpoint's port in time. Wine's `ldap_connect` does nothing, and its
-/// client library connects with the first request and waits for as long as the network lets it.
-bool Accepts(const Endpoint& endpoint, const Deadline& limit) {
+/// Whether the host answers on the endpoint's port in time. Wine's `ldap_connect` does nothing, and its client library
+/// connects with the first request and waits for as long as the network lets it. Only a host that answers has taken
+/// this check's connection off its queue, which would otherwise hold the library's through the kernel's retries.
+bool Answers(const Endpoint& endpoint, const Deadline& limit) {
   WSADATA version{};
   if (WSAStartup(MAKEWORD(2, 2), &version) != 0) return false;
   const Owned<WSADATA*, StopWinsock> started(&version);
@@ -218,13 +242,13 @@ bool Accepts(const Endpoint& endpoint, const Deadline& limit) {
   }
   const ULONGLONG deadline = limit.end();
   for (const ADDRINFOW* address = addresses.get(); address && GetTickCount64() < deadline; address = address->ai_next) {
-    if (ConnectsBefore(*address, deadline)) return true;
+    if (AnswersBefore(*address, deadline)) return true;
   }
   return false;
 }
 
-/// Whether the server answers at all: a host may accept connections and never answer, and a Negotiate bind cannot be
-/// sent asynchronously, which is the only form that keeps a limit. Every server answers a read of its root entry.
+/// Whether the server answers the library at all: a host may accept connections and never answer. Every server answers
+/// a read of its root entry.
 bool Answers(LDAP* handle, const Deadline& limit) {
   const int seconds = limit.SecondsLeft();
   if (seconds == 0) return false;
@@ -273,14 +297,63 @@ ULONG BindAsProcess(LDAP* handle) {
   return ldap_bind_sW(handle, nullptr, nullptr, LDAP_AUTH_NEGOTIATE);
 }
 
+void StopTimer(PTP_TIMER timer) {
+  SetThreadpoolTimer(timer, nullptr, 0, 0);
+  WaitForThreadpoolTimerCallbacks(timer, TRUE);
+  CloseThreadpoolTimer(timer);
+}
+
+/// Bounds a synchronous call on a connection, which is the only form in which wldap32 sends a Negotiate bind. Once the
+/// time has passed, a timer of the thread pool shuts the connection's socket down and cancels what waits on it, and the
+/// call returns as from a server that is down. The socket is not closed: it stays the library's to close, so that its
+/// number cannot pass to another socket while the library still holds it. Without a socket, the call keeps no limit.
+class CallLimit {
+ public:
+  CallLimit(LDAP* handle, int seconds) {
+    // Windows gives a SOCKET and Wine an int, which fills the lower half. A socket's number fits in that half.
+    UINT_PTR given = 0;
+    if (ldap_get_optionW(handle, LDAP_OPT_DESC, &given) != LDAP_SUCCESS) return;
+    socket_ = static_cast<SOCKET>(static_cast<INT_PTR>(static_cast<int32_t>(given)));
+    if (socket_ == 0 || socket_ == INVALID_SOCKET) return;
+
+    timer_.Reset(CreateThreadpoolTimer(&Expire, this, nullptr));
+    if (!timer_) return;
+    // Negative: from now, in units of 100 nanoseconds.
+    const ULARGE_INTEGER due{.QuadPart = static_cast<ULONGLONG>(-10'000'000LL * seconds)};
+    FILETIME dueTime{.dwLowDateTime = due.LowPart, .dwHighDateTime = due.HighPart};
+    SetThreadpoolTimer(timer_.get(), &dueTime, 0, 0);
+  }
+
+  /// Whether the time passed before this. Afterwards it cannot.
+  bool Stop() {
+    timer_.Reset();
+    return expired_;
+  }
+
+ private:
+  static void CALLBACK Expire(PTP_CALLBACK_INSTANCE, void* context, PTP_TIMER) {
+    auto* limit = static_cast<CallLimit*>(context);
+    limit->expired_ = true;
+    // A wait that begins after this fails at once.
+    shutdown(limit->socket_, SD_BOTH);
+    CancelIoEx(reinterpret_cast<HANDLE>(limit->socket_), nullptr);
+  }
+
+  SOCKET socket_ = INVALID_SOCKET;
+  std::atomic<bool> expired_ = false;
+  // Last, so that it is stopped before the rest goes.
+  Owned<PTP_TIMER, StopTimer> timer_;
+};
+
 Outcome Bind(LDAP* handle, const Credentials& credentials) {
   // The server's limit for a search. Where the library also keeps it for a synchronous call, it limits the bind; it is
   // lifted before any search.
   SetNumber(handle, LDAP_OPT_TIMELIMIT, kConnectLimitSeconds);
+  CallLimit limit(handle, kConnectLimitSeconds);
   const ULONG result =
       credentials.user ? BindAs(handle, *credentials.user, credentials.password) : BindAsProcess(handle);
+  if (limit.Stop() || result == LDAP_TIMEOUT) return {kServerDown};
   if (result == LDAP_SUCCESS) return ToOutcome(SetNumber(handle, LDAP_OPT_TIMELIMIT, LDAP_NO_LIMIT));
-  if (result == LDAP_TIMEOUT) return {kServerDown};
 
   LdapText diagnostic;
   ldap_get_optionW(handle, LDAP_OPT_SERVER_ERROR, diagnostic.Out());
@@ -311,10 +384,10 @@ std::expected<Connection, Outcome> Connection::Open(const Endpoint& endpoint, co
   if (!handle) return fail(kServerDown);
   if (const ULONG error = Configure(handle.get(), endpoint.protection)) return fail(static_cast<int>(error));
 
-  // Together these wait at most the connect limit, and so the bind after them meets a server that answers. The bind
-  // itself is the one wait that keeps no limit of ours: wldap32 sends a Negotiate bind only synchronously.
+  // Together these wait at most the connect limit, and so the bind after them meets a server that answers. The bind has
+  // a connect limit of its own.
   const Deadline limit(kConnectLimitSeconds);
-  if (RunsUnderWine() && !Accepts(endpoint, limit)) return fail(kServerDown);
+  if (RunsUnderWine() && !Answers(endpoint, limit)) return fail(kServerDown);
   l_timeval connectLimit{.tv_sec = limit.SecondsLeft()};
   if (connectLimit.tv_sec == 0 || ldap_connect(handle.get(), &connectLimit) != LDAP_SUCCESS ||
       !Answers(handle.get(), limit)) {
@@ -336,7 +409,9 @@ std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const Sear
   return static_cast<RequestId>(id);
 }
 
-SearchReply Connection::AwaitSearch(RequestId request) { return Await(state_->handle.get(), request); }
+SearchReply Connection::AwaitSearch(RequestId request, int limitSeconds) {
+  return Await(state_->handle.get(), request, limitSeconds);
+}
 
 void Connection::Abandon(RequestId request) noexcept { ldap_abandon(state_->handle.get(), request); }
 

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTimeoutPreemptively;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.Controller.DC1;
 import static support.Values.list;
 
@@ -43,6 +44,36 @@ class SessionTest extends NativeTest {
             Duration.ofSeconds(2 * CONNECT_LIMIT_SECONDS + 10), () -> handler.GetValidDcName(connection, errors)));
     assertEquals(4, log.containing("DC Not Operatinol check for Next").size());
     errors.assertNone();
+  }
+
+  @Test
+  void aControllerThatAnswersOnlyInPartPassesItsTurnOn() {
+    // One stops answering once it has bound, one never answers a bind, and one has a single place left in its queue of
+    // connections.
+    for (String host : List.of(Hosts.stalling(), Hosts.deafToBinds(), Hosts.crowded())) {
+      Properties connection = connection().controllers(host, DC1.host);
+
+      assertEquals(DC1.host,
+          assertTimeoutPreemptively(
+              Duration.ofSeconds(CONNECT_LIMIT_SECONDS + 10), () -> handler.GetValidDcName(connection, errors), host),
+          host);
+      assertEquals(1, log.containing("DC Not Operatinol check for Next").size(), host);
+      errors.assertNone();
+      reset();
+    }
+  }
+
+  @Test
+  @Tag("linux")
+  void onlyTheChoiceOfAControllerIsHeldToTheConnectLimit() {
+    try (StrictFront front = StrictFront.start()) {
+      front.delay(1, request -> request.dn().equals(ou.dn()), Duration.ofSeconds(CONNECT_LIMIT_SECONDS + 2));
+
+      assertEquals(
+          list(ou.name()), handler.GetObjectProperties(front.connection(), ou.dn(), list("ou"), errors).get("ou"));
+      assertTrue(front.faultsStruck());
+      errors.assertNone();
+    }
   }
 
   @Test

@@ -3,6 +3,7 @@ package natives.domains;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
+import static org.junit.jupiter.api.Assertions.assertTimeoutPreemptively;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.Controller.DC1;
 import static support.Controller.DC2;
@@ -12,6 +13,7 @@ import static support.Values.column;
 import static support.Values.list;
 import static support.Values.properties;
 
+import java.time.Duration;
 import java.util.List;
 import java.util.Properties;
 import java.util.stream.Collectors;
@@ -27,6 +29,7 @@ import support.StrictFront;
 /** Checking a domain's configuration, and reading what there is to know of the domain. */
 class DomainDetailsTest extends NativeTest {
   private static final String KEY = "tirn.domain_confg.native.";
+  private static final int CONNECT_LIMIT_SECONDS = 10;
 
   @Test
   void theDetailsComeFromTheLastControllerOfTheDomain() {
@@ -70,6 +73,23 @@ class DomainDetailsTest extends NativeTest {
     assertRejected(connection().with("DOMAIN_NAME", "other.test"),
         "WARNING " + DC1.host + "  warning.domain_domaincontroller_mismatch",
         "SEVERE other.test  failure.domain_domaincontroller_mismatch");
+  }
+
+  @Test
+  @Tag("windows")
+  void aControllerThatStopsAnsweringOnceBoundCountsAsDown() {
+    Properties typed = connection().controllers(Hosts.stalling(), DC1.host);
+    Duration limit = Duration.ofSeconds(CONNECT_LIMIT_SECONDS + 10);
+
+    assertEquals(DC1.flatName,
+        assertTimeoutPreemptively(limit, () -> handler.GetDomainDetails(typed, errors)).get("DOMAIN_FLAT_NAME"));
+    assertEntries("WARNING " + Hosts.stalling() + " 8007203a warning.server_not_opertional");
+
+    reset();
+    List<?> rows = assertTimeoutPreemptively(limit, () -> handler.DcSelectionIntelligence(typed, errors));
+    assertEquals(List.of(Hosts.stalling(), DC1.host), column(rows, "domainControllerName"));
+    assertEquals(Double.MAX_VALUE, timeOf(rows.get(0)));
+    errors.assertNone();
   }
 
   @Test

@@ -44,7 +44,7 @@ std::expected<Connection::RequestId, Outcome> Connection::StartSearch(const Sear
   return std::unexpected(Outcome{kParamError});
 }
 
-SearchReply Connection::AwaitSearch(RequestId) { return {.outcome = {kParamError}}; }
+SearchReply Connection::AwaitSearch(RequestId, int) { return {.outcome = {kParamError}}; }
 
 void Connection::Abandon(RequestId) noexcept {}
 
