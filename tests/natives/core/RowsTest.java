@@ -158,15 +158,35 @@ class RowsTest extends NativeTest {
   }
 
   @Test
-  void eachValueOfAPhotoGivesThePathOfTheFirst() {
+  void eachValueOfAPhotoGivesThePathOfTheFirst() throws IOException {
     AdObject ann = ou.user("Ann", "jpegPhoto", list(new byte[] {1}, new byte[] {2, 3}));
     String path = "..\\webapps\\vekt\\temp\\userPhotos\\jpegPhoto\\example.test\\" + ann.guid();
+    Path file = Path.of(path.replace('\\', '/'));
+    Files.createDirectories(file.getParent());
 
     assertEquals(List.of(path, path), rowOf(ann, "jpegPhoto", "objectGUID").get("jpegPhoto"));
+    assertArrayEquals(new byte[] {1}, Files.readAllBytes(file));
+    Files.delete(file);
     reset();
     handler.GetUsersWithoutMailBox(connection(), ou.dn(), list("jpegPhoto", "objectGUID"), listener, errors);
     errors.assertNone();
     assertEquals(List.of(path, path), listener.onlyRow().get("jpegPhoto"));
+    assertArrayEquals(new byte[] {1}, Files.readAllBytes(file));
+  }
+
+  @Test
+  void aGroupsManagerAndSendersBecomeRecordsWhereverTheyAreResolved() {
+    AdObject ann = ou.user("Ann");
+    AdObject allowed = ou.group("Allowed"), refused = ou.group("Refused");
+    AdObject team = ou.group("Team", "managedBy", ann, "dLMemSubmitPerms", allowed, "dLMemRejectPerms", refused);
+
+    handler.GetObjects(connection(), ou.dn(), list("managedBy"), "(cn=Team)", listener, errors);
+    errors.assertNone();
+    assertEquals(List.of(recordOf(ann)), listener.onlyRow().get("managedBy"));
+
+    Properties row = rowOf(team, "dLMemSubmitPerms", "dLMemRejectPerms");
+    assertEquals(List.of(recordOf(allowed)), row.get("dLMemSubmitPerms"));
+    assertEquals(List.of(recordOf(refused)), row.get("dLMemRejectPerms"));
   }
 
   private Properties rowOf(AdObject object, String... attributes) {

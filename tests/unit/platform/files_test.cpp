@@ -1,6 +1,8 @@
 // What both sides of the files facility promise.
 #include "platform/files.h"
 
+#include <algorithm>
+
 #include "base/sddl.h"
 #include "platform/file_security.h"
 #include "platform/system.h"
@@ -132,6 +134,28 @@ TEST_F(FilesTest, NewFolderGrantsEveryoneOnlyWhatItsDaclSays) {
       if (ace.IsAllow() && ace.trustee == well_known::Everyone()) granted |= ace.mask;
     }
     EXPECT_EQ(granted & kRead, everyone) << ToUtf8(name);
+  }
+}
+
+// Wine keeps of a written DACL what the mode bits hold: whether others may write is one of them.
+TEST_F(FilesTest, AWrittenDaclReplacesTheOldOne) {
+  const Text folder = scratch / u"folder";
+  ASSERT_TRUE(MakeFolder(folder).ok());
+  const Sid owner = ReadSecurity(folder, kOwnerPart).value().owner.value();
+  constexpr AccessMask kAddFile = 0x2;
+  const auto everyoneMayWrite = [&] {
+    const Acl dacl = ReadSecurity(folder, kDaclPart).value().dacl.value();
+    return std::ranges::any_of(dacl, [](const Ace& ace) {
+      return ace.IsAllow() && ace.trustee == well_known::Everyone() && (ace.mask & kAddFile) != 0;
+    });
+  };
+
+  for (const bool open : {true, false, true}) {
+    SCOPED_TRACE(open);
+    const Text trustee = open ? u"WD" : owner.ToString();
+    const SecurityDescriptor written = ParseSddl(Concat(u"D:P(A;OICI;FA;;;", trustee, u")")).value();
+    ASSERT_TRUE(WriteSecurity(folder, written, kDaclPart, DaclProtection::Protected).ok());
+    EXPECT_EQ(everyoneMayWrite(), open);
   }
 }
 

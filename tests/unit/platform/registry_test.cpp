@@ -1,6 +1,8 @@
 // What both sides of the registry facility promise. Only the seeding differs.
 #include "platform/registry.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "unit/scratch_folder.h"
 
@@ -93,6 +95,45 @@ TEST_F(RegistryTest, ValuesReadBackAsExactlyTheirBytes) {
     const RegistryValue read = key.Read(name).value();
     EXPECT_EQ(read.type, value.type) << ToUtf8(name);
     EXPECT_EQ(read.data, value.data) << ToUtf8(name);
+  }
+}
+
+// Windows' limits: 255 characters for a key's name, 16,383 for a value's.
+TEST_F(RegistryTest, KeepsNamesAtTheirLongestAndEveryValueByteForByte) {
+  const Text longKey(255, u'k');
+  // Each type has a name of its own, the longest 16,382 characters.
+  const auto nameOf = [](const RegistryValue& value) { return Text(16'383 - static_cast<size_t>(value.type), u'v'); };
+  const RegistryKey root = RegistryKey::Local(RegistryRoot::CurrentUser).Create(u"VektTest").value();
+  ASSERT_TRUE(root.Create(longKey).value().Write(u"", {RegistryType::Dword, {1, 0, 0, 0}}).ok());
+
+  const RegistryValue written[] = {
+      {RegistryType::String, ToUtf16Bytes(TextView(u"text\0", 5))},
+      {RegistryType::ExpandString, ToUtf16Bytes(TextView(u"%TEMP%\0", 7))},
+      {RegistryType::MultiString, ToUtf16Bytes(TextView(u"a\0bc\0\0", 6))},
+      {RegistryType::Binary, {0, 1, 2}},
+      {RegistryType::Dword, {0x78, 0x56, 0x34, 0x12}},
+      {RegistryType::Qword, {1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const RegistryValue& value : written) {
+    ASSERT_TRUE(root.Write(nameOf(value), value).ok()) << static_cast<int>(value.type);
+  }
+
+  const auto subkeys = root.ListSubkeys().value();
+  ASSERT_EQ(subkeys.size(), 1U);
+  EXPECT_EQ(subkeys[0].value(), longKey);
+  EXPECT_EQ(root.Open(longKey).value().Read(u"").value().data, (Bytes{1, 0, 0, 0}));
+
+  const auto values = root.ListValues().value();
+  ASSERT_EQ(values.size(), std::size(written));
+  for (const RegistryValue& value : written) {
+    SCOPED_TRACE(static_cast<int>(value.type));
+    const Text name = nameOf(value);
+    const Result<RegistryValue> read = root.Read(name);
+    EXPECT_EQ(read.value().type, value.type);
+    EXPECT_EQ(read->data, value.data);
+    EXPECT_TRUE(std::ranges::any_of(values, [&](const Result<RegistryValueName>& listed) {
+      return listed && listed->name == name && listed->type == value.type;
+    }));
   }
 }
 
