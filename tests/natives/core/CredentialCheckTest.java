@@ -57,6 +57,9 @@ class CredentialCheckTest extends NativeTest {
       assertEquals(wrongName, refusal(DC1.flatName, text, USER_PASSWORD, text), "a name of " + length);
       assertEquals(wrongDomain, refusal(text, ann, "Not-the-password", text), "a domain of " + length);
     }
+    // The longest password that takes the most bytes in UTF-8.
+    String widest = "\u20ac".repeat(SessionTest.LONGEST_NAME_OR_PASSWORD);
+    assertEquals(wrongPassword, refusal(DC1.flatName, ann, widest, widest));
   }
 
   @Test

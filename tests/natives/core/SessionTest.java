@@ -29,7 +29,7 @@ class SessionTest extends NativeTest {
   private static final String FAILURE = "tirn.common_authentication.native.failure.";
   private static final int CONNECT_LIMIT_SECONDS = 10;
   /** No account has a longer name or password, and no domain a longer name. */
-  private static final int LONGEST_NAME = 256, LONGEST_DOMAIN = 255;
+  static final int LONGEST_NAME_OR_PASSWORD = 256, LONGEST_DOMAIN = 255;
   /** Both sides of each bound, and where a security package once overran its buffer. */
   static final int[] LOGON_TEXT_LENGTHS = {255, 256, 257, 600, 1_500, 4_000, 32_767, 32_768, 70_000};
 
@@ -108,6 +108,9 @@ class SessionTest extends NativeTest {
       assertEquals(wrongName, refusal(connection().with("USER_NAME", text), text), "a name of " + length);
       assertEquals(wrongDomain, refusal(wrongDomain(text), text), "a domain of " + length);
     }
+    // The longest password that takes the most bytes in UTF-8.
+    String widest = "\u20ac".repeat(LONGEST_NAME_OR_PASSWORD);
+    assertEquals(wrongPassword, refusal(connection().password(widest), widest));
   }
 
   @Test
@@ -122,7 +125,7 @@ class SessionTest extends NativeTest {
         assertNull(handler.GetValidDcName(front.connection().with("USER_NAME", text), errors));
         assertNull(handler.GetValidDcName(
             front.connection().with("USER_DOMAIN_NAME", text).password("Not-the-password"), errors));
-        int sent = (length <= LONGEST_NAME ? 2 : 0) + (length <= LONGEST_DOMAIN ? 1 : 0);
+        int sent = (length <= LONGEST_NAME_OR_PASSWORD ? 2 : 0) + (length <= LONGEST_DOMAIN ? 1 : 0);
         assertEquals(sent, front.count(LdapRequest.Kind.BIND), "length " + length);
       }
     }

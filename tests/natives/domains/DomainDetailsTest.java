@@ -174,6 +174,10 @@ class DomainDetailsTest extends NativeTest {
 
     try (StrictFront front = StrictFront.start()) { // It has no port on which the locator could ask it.
       assertTrue(handler.GetGCs(front.connection(), errors).get(0).toString().matches("DC[12]"));
+      errors.assertNone();
+      String sites = "CONFIGURATION_NAMING_CONTEXT";
+      assertEquals(List.of(), handler.GetGCs(front.connection().without(sites), errors));
+      assertEquals(sites, errors.assertOnly("SEVERE", "80070057").name);
     }
   }
 
