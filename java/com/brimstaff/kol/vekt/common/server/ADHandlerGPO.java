@@ -12,7 +12,10 @@ public class ADHandlerGPO {
 
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
-  /** Describes a location and its links; {@code connections} holds other domains by naming context. */
+  /**
+   * Describes a location and its links; {@code connections} holds other domains by naming context. The <a
+   * href="records.md#connections-by-domain">connections by domain</a> serve GPOs of other domains.
+   */
   public native Properties GetLinkedGPODetails(
       Properties connection, String locationGuid, Properties connections, NativeError errors);
 
@@ -105,7 +108,11 @@ public class ADHandlerGPO {
   public native void GetGPOBlockedInheritanceContainers(
       Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the links that apply to each container, in order of precedence. */
+  /**
+   * Reports the links that apply to each container, in order of precedence. The <a
+   * href="records.md#connections-by-domain">connections by domain</a> must hold the naming context, and serve GPOs of
+   * other domains.
+   */
   public native void GetAllGPOLinks(String namingContext, Properties connections, ArrayList<String> attributes,
       ArrayList<String> containerDns, boolean walksUp, boolean includesDisabled, boolean putsEnforcedFirst,
       NativeListener listener, NativeError errors);
