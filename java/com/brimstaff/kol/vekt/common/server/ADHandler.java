@@ -251,7 +251,8 @@ public class ADHandler {
    * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyUser. Takes <a
    * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
    * href="records.md#terminal-services-records">terminal-services records</a> and <a
-   * href="records.md#winnt-records">WinNT records</a>.
+   * href="records.md#winnt-records">WinNT records</a>. Its <a href="records.md#options-of-bulk-changes">options</a> ask
+   * for a first pass.
    */
   public native long SearchAndModifyUserCSV(Properties connection, String container, String filter, String password,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
@@ -1154,7 +1155,8 @@ public class ADHandler {
 
   /**
    * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyContact. Takes <a
-   * href="records.md#attribute-records">attribute records</a>.
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
    */
   public native long SearchAndModifyContactCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
@@ -1196,7 +1198,8 @@ public class ADHandler {
 
   /**
    * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyGroup. Takes <a
-   * href="records.md#attribute-records">attribute records</a>.
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
    */
   public native long SearchAndModifyGroupCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
@@ -1232,7 +1235,8 @@ public class ADHandler {
 
   /**
    * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyComputer. Takes <a
-   * href="records.md#attribute-records">attribute records</a>.
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
    */
   public native long SearchAndModifyComputerCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);

@@ -73,7 +73,8 @@ public class ADHandlerForMgmt {
 
   /**
    * Writes attributes of a group. Then it leaves and joins what the options name or, without them, joins the groups.
-   * Takes <a href="records.md#attribute-records">attribute records</a>.
+   * Takes <a href="records.md#attribute-records">attribute records</a>. The <a
+   * href="records.md#options-of-bulk-changes">options</a> are described with the bulk changes.
    */
   public native long ModifyGroup(Properties connection, String sid, ArrayList<?> attributes, ArrayList<?> groups,
       Properties options, NativeError errors);
