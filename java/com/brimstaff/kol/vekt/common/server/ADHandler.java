@@ -1280,12 +1280,18 @@ public class ADHandler {
       Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
       NativeError errors, Object utf16, String separator);
 
-  /** As {@link #ModifyPermissions}, without a second try when the local path fails. */
+  /**
+   * As {@link #ModifyPermissions}, without a second try when the local path fails. Each trustee's template holds <a
+   * href="records.md#permission-rows">permission rows</a>.
+   */
   public native void ModifyDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
       Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
       NativeError errors, Object utf16, String separator);
 
-  /** As {@link #ModifyDFSPermissions}, without a result file or the option ApplyInherit. */
+  /**
+   * As {@link #ModifyDFSPermissions}, without a result file or the option ApplyInherit. Each trustee's template holds
+   * <a href="records.md#permission-rows">permission rows</a>.
+   */
   public native void SetFolderPermissions(Properties connection, ArrayList<?> permissions, Properties folder, int depth,
       Properties options, NativeError errors, NativeListener listener);
 
@@ -1295,7 +1301,10 @@ public class ADHandler {
   /** The server of a DFS link's first target, under "shareName". */
   public native Properties getServerNameOfDFSPath(Properties connection, NativeError errors, String path);
 
-  /** Deletes each trustee's entries that have exactly a row's mask and type. */
+  /**
+   * Deletes each trustee's entries that have exactly a row's mask and type. Each trustee's template holds <a
+   * href="records.md#permission-rows">permission rows</a>.
+   */
   public native void RemoveDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
       Properties folder, Object unusedOptions, int unusedDepth, String resultPath, Object unused,
       NativeListener listener, NativeError errors, Object utf16, String separator);
