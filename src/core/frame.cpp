@@ -56,7 +56,7 @@ Text RefusalOf(const Call& call, const BadArgument& refused) {
   if (refused.problem.empty()) return u"an argument is null, incomplete or of the wrong class";
   if (place.argument < 0 && place.path.empty()) return refused.problem;
   Text refusal = Spoken(call, place) + u" " + refused.problem;
-  if (place.keyOf) refusal += u" " + Spoken(call, *place.keyOf);
+  if (place.namedBy) refusal += u", which " + Spoken(call, *place.namedBy) + u" names";
   return refusal;
 }
 

@@ -76,10 +76,10 @@ JavaObject Properties::Lookup(const JavaValue& key) const {
   if (!HasPlace()) return value;
   if (const std::optional<TextView> text = key.text()) return PlaceBelow(std::move(value), u": " + Text(*text), true);
   const JavaObject named = JavaObject::Share(key.get());
-  if (named.Is<Text>()) return PlaceBelow(std::move(value), u": " + named.As<Text>(), true);
-  // A key that is no text is best named by where it came from.
-  if (!value && key.object() != nullptr && key.object()->HasPlace()) return PlaceUnder(JavaObject(), *key.object());
-  return PlaceBelow(std::move(value), u": a key", true);
+  const Text step = u": " + (named.Is<Text>() ? named.As<Text>() : Text(u"a key"));
+  // Such a key is best named by where it came from, too.
+  if (key.object() != nullptr && key.object()->HasPlace()) return PlaceUnder(std::move(value), step, *key.object());
+  return PlaceBelow(std::move(value), step, true);
 }
 
 std::optional<Text> Properties::GetProperty(TextView key) const {

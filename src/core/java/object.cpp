@@ -35,16 +35,17 @@ JavaObject JavaObject::PlaceBelow(JavaObject value, TextView step, bool isKey) c
   return value;
 }
 
-JavaObject JavaObject::PlaceUnder(JavaObject value, const JavaObject& key) const {
-  if (place_ && key.place_) {
-    value.place_ = std::make_shared<const ArgumentPlace>(
-        ArgumentPlace{.argument = key.place_->argument, .path = key.place_->path, .isKey = true, .keyOf = place_});
+JavaObject JavaObject::PlaceUnder(JavaObject value, TextView step, const JavaObject& key) const {
+  value = PlaceBelow(std::move(value), step, true);
+  if (value.place_ && key.place_) {
+    ArgumentPlace place = *value.place_;
+    place.namedBy = key.place_;
+    value.place_ = std::make_shared<const ArgumentPlace>(std::move(place));
   }
   return value;
 }
 
 void JavaObject::Refuse(TextView expectedClass) const {
-  if (reference_ == nullptr && place_ && place_->keyOf) RefuseAs(u"is no key of");
   if (reference_ == nullptr) RefuseAs(place_ && place_->isKey ? u"is missing" : u"is null");
   const bool vowel = !expectedClass.empty() && TextView(u"AEIOU").find(expectedClass[0]) != TextView::npos;
   RefuseAs(Text(vowel ? u"is not an " : u"is not a ") + Text(expectedClass));

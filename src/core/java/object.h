@@ -22,9 +22,8 @@ struct ArgumentPlace {
   Text path;
   /// The value was looked up under a key, so that null means it is missing.
   bool isKey = false;
-  /// For a value that was looked up under a key from the arguments, which this place then names: the place of the
-  /// object that was asked.
-  std::shared_ptr<const ArgumentPlace> keyOf;
+  /// For a value that was looked up under a key from the arguments: where that key came from.
+  std::shared_ptr<const ArgumentPlace> namedBy;
 };
 
 /// Thrown for a null, missing or wrong-class value from Java. The native frame turns it into an error entry that names
@@ -89,8 +88,8 @@ class JavaObject {
   JavaObject AsArgument(int argument) const;
   /// A value read from this object at this step, which so learns its place: ", element 2" or ": ATTRIB_VALUE".
   JavaObject PlaceBelow(JavaObject value, TextView step, bool isKey) const;
-  /// A missing value, which this object lacks under a key that came from the arguments too.
-  JavaObject PlaceUnder(JavaObject value, const JavaObject& key) const;
+  /// A value read from this object under a key that came from the arguments too, at the step ": " and the key.
+  JavaObject PlaceUnder(JavaObject value, TextView step, const JavaObject& key) const;
   /// Throws the BadArgument that names this place, for a value that is not of the class expected.
   [[noreturn]] void Refuse(TextView expectedClass) const;
   /// Throws the BadArgument that names this place, with the problem as given: "is missing".

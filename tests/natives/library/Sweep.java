@@ -103,8 +103,9 @@ abstract class Sweep extends NativeTest {
         if (places.get(i).isSetting ? places.get(i) == setting : chosen.test(places.get(i))) {
           Call call = plausible(method);
           Place place = call.places().get(i);
-          place.set(replacement.apply(place.value));
-          make(call, place.path + " " + how, place);
+          Object replaced = replacement.apply(place.value);
+          place.set(replaced);
+          make(call, place.path + " " + how, place, replaced);
         }
       }
     }
@@ -120,13 +121,11 @@ abstract class Sweep extends NativeTest {
 
   /** Makes the call and notes what is wrong with it. Its lines are in the log afterwards. */
   final void make(Call call, String circumstances) {
-    make(call, circumstances, null);
+    make(call, circumstances, null, null);
   }
 
-  /**
-   * The same, for a call in which the value at {@code spoiled} was replaced, so that a refusal must name that place.
-   */
-  final void make(Call call, String circumstances, Place spoiled) {
+  /** The same, for a call in which the value at {@code spoiled} became {@code replaced}: a refusal must name it. */
+  final void make(Call call, String circumstances, Place spoiled, Object replaced) {
     String name = call.method.getName() + ", " + circumstances;
     RecordedErrors entries = call.errors();
     boolean mayChange = Throwaways.mayChange(call.method.getName());
@@ -146,7 +145,7 @@ abstract class Sweep extends NativeTest {
       expect(line.startsWith(REFUSED), name, line);
       expect(!mayChange || lastChange() == changeBefore, name, "changed the directory before it stopped");
       if (line.startsWith(REFUSED)) {
-        expectNamed(call, spoiled, line, entries, name);
+        expectNamed(call, spoiled, replaced, line, entries, name);
       }
     }
     for (String password : List.of(TestDomain.PASSWORD, AdObject.USER_PASSWORD)) {
@@ -156,15 +155,19 @@ abstract class Sweep extends NativeTest {
   }
 
   /**
-   * A refusal names the argument, and below it each element and key down to the value, as {@link Place#spoken}. Its
-   * entry, the only one with its code and no key, says the same as its line.
+   * A refusal names the argument, and below it each element and key down to the value, as {@link Place#spoken}. A value
+   * that is missing under a key from the arguments may be named by the key's place instead or, for a text, by the key
+   * itself. Its entry, the only one with its code and no key, says the same as its line.
    */
-  private void expectNamed(Call call, Place spoiled, String line, RecordedErrors entries, String name) {
+  private void expectNamed(
+      Call call, Place spoiled, Object replaced, String line, RecordedErrors entries, String name) {
     expect(line.startsWith(REFUSAL), name, "no refusal is named: " + line);
     String refusal = line.substring(Math.min(line.length(), REFUSAL.length()));
     if (spoiled != null) {
-      expect(
-          refusal.startsWith(spoiled.spoken + " "), name, "refused as \"" + refusal + "\", not as " + spoiled.spoken);
+      boolean named = refusal.startsWith(spoiled.spoken + " ")
+          || refusal.endsWith(", which " + spoiled.spoken + " names")
+          || (replaced instanceof String && refusal.contains(": " + replaced + " is missing"));
+      expect(named, name, "refused as \"" + refusal + "\", not as " + spoiled.spoken);
     } else {
       expect(Stream.of(call.method.getParameters()).anyMatch(parameter -> refusal.startsWith(parameter.getName())),
           name, "refused as \"" + refusal + "\", which names no parameter");
