@@ -37,6 +37,16 @@ if(headers)
     COMMAND ${CMAKE_COMMAND} -E touch ${scratch}/done
     DEPENDS ${java_sources}
     COMMENT "Generating the JNI headers")
-  add_custom_target(jni_headers DEPENDS ${scratch}/done)
+  # The Java names of the arguments that each entry point hands on, for the error entry of a refused one.
+  file(GLOB_RECURSE entry_points CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*natives.cpp)
+  find_program(PYTHON python3 REQUIRED)
+  add_custom_command(
+    OUTPUT ${scratch}/arguments
+    BYPRODUCTS ${header_folder}/native_arguments.inc
+    COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/scripts/list-natives --arguments ${header_folder}/native_arguments.inc
+    COMMAND ${CMAKE_COMMAND} -E touch ${scratch}/arguments
+    DEPENDS ${java_sources} ${entry_points} ${PROJECT_SOURCE_DIR}/scripts/list-natives
+    COMMENT "Listing the names of the natives' arguments")
+  add_custom_target(jni_headers DEPENDS ${scratch}/done ${scratch}/arguments)
   add_dependencies(jni jni_headers)
 endif()

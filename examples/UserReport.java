@@ -51,7 +51,7 @@ public class UserReport extends NativeListener {
   }
 
   /** The account may be a plain name, DOMAIN\name or name@domain. */
-  private static Properties connection(String host, String domain, String account) {
+  static Properties connection(String host, String domain, String account) {
     Properties connection = new Properties();
     connection.put("DOMAIN_NAME", domain);
     connection.put("DOMAIN_DNS_NAME", domain);

@@ -1,6 +1,8 @@
 #include <exception>
 #include <new>
+#include <string_view>
 
+#include "base/format.h"
 #include "core/java/call.h"
 #include "core/natives.h"
 
@@ -10,9 +12,63 @@ namespace {
 /// Every reference has an owner, but a walk holds a few at each level and a list argument one for each element.
 constexpr jint kLocalReferences = 60'000;
 
+struct EntryPointArguments {
+  std::string_view entryPoint;
+  /// The Java names of the connection and of each argument handed to the method, separated by blanks; "-" for one
+  /// that has none.
+  std::u16string_view names;
+};
+
+/// Made by scripts/list-natives from java/ and the entry points.
+constexpr EntryPointArguments kArgumentNames[] = {
+#include "native_arguments.inc"
+};
+
+/// The name of the argument with this number, as java/ declares it.
+Text ArgumentName(std::string_view entryPoint, int number) {
+  constexpr std::string_view kPrefix = "Java_com_brimstaff_kol_vekt_common_server_";
+  const size_t start = entryPoint.find(kPrefix);
+  const size_t end = start == std::string_view::npos ? start : entryPoint.find('(', start);
+  const std::string_view native = end == std::string_view::npos
+                                      ? std::string_view()
+                                      : entryPoint.substr(start + kPrefix.size(), end - start - kPrefix.size());
+  for (const EntryPointArguments& entry : kArgumentNames) {
+    if (entry.entryPoint != native) continue;
+    std::u16string_view names = entry.names;
+    for (int skipped = 0; skipped < number && !names.empty(); ++skipped) {
+      const size_t blank = names.find(u' ');
+      names = blank == std::u16string_view::npos ? std::u16string_view() : names.substr(blank + 1);
+    }
+    const std::u16string_view name = names.substr(0, names.find(u' '));
+    if (!name.empty() && name != u"-") return Text(name);
+  }
+  return Format("argument %d", number);
+}
+
+/// "attributes, element 2: ATTRIB_VALUE_COUNT".
+Text Spoken(const Call& call, const ArgumentPlace& place) {
+  return (place.argument < 0 ? Text(u"a value") : ArgumentName(call.entryPoint, place.argument)) + place.path;
+}
+
+/// What the entry and the log line say of a refused value: "attributes, element 2: ATTRIB_VALUE_COUNT is not a Long".
+Text RefusalOf(const Call& call, const BadArgument& refused) {
+  const ArgumentPlace& place = refused.place;
+  if (refused.problem.empty()) return u"an argument is null, incomplete or of the wrong class";
+  if (place.argument < 0 && place.path.empty()) return refused.problem;
+  Text refusal = Spoken(call, place) + u" " + refused.problem;
+  if (place.namedBy) refusal += u", which " + Spoken(call, *place.namedBy) + u" names";
+  return refusal;
+}
+
 void ReportStop(const Session& session, Code code, const char* reason) {
   Log(kCourse, "The native call was stopped: %s", reason);
   session.errors().ReportWithText(session.details().domainName, Severity::Severe, code);
+}
+
+void ReportRefusal(const Session& session, const Text& refusal) {
+  Log(kCourse, "The native call was stopped: an argument was refused: %ws", refusal);
+  session.errors().ReportWithDetail(session.details().domainName, Severity::Severe, hresult::kInvalidArgument, {},
+                                    refusal);
 }
 
 }  // namespace
@@ -31,13 +87,13 @@ void Enter(const Call& call, FunctionRef<void()> body) noexcept {
 void RunSession(const Call& call, Session& session, FunctionRef<void()> work) {
   session.InitEnv(NativeError(JavaObject::Share(call.errors)));
   try {
-    const bool ready = !call.connection || session.Init(FromJava<Properties>(*call.connection));
+    const bool ready = !call.connection || session.Init(FromJava<Properties>(*call.connection, 0));
     if (ready || call.options.worksAfterFailedInit) work();
   } catch (const MissingKey& missing) {
     Log(kCourse, "The native call was stopped: an argument is incomplete, as the connection lacks %ws", missing.key);
     session.errors().ReportWithText(missing.key, Severity::Severe, hresult::kInvalidArgument);
-  } catch (const BadArgument&) {
-    ReportStop(session, hresult::kInvalidArgument, "an argument is null, incomplete or of the wrong class");
+  } catch (const BadArgument& refused) {
+    ReportRefusal(session, RefusalOf(call, refused));
   } catch (const std::bad_alloc&) {
     ReportStop(session, hresult::kOutOfMemory, "out of memory");
   } catch (const std::exception& exception) {

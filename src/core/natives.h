@@ -9,7 +9,8 @@
 // method and converts its result. No C++ exception gets past it.
 //
 // An object argument becomes the method's parameter type by JavaObject::As, so null is refused unless that type is a
-// std::optional or JavaObject. An argument that the work does not read is left out.
+// std::optional or JavaObject. An argument that the work does not read is left out. A refused value, or one inside it,
+// is named in the error entry by the Java name of its argument, which the build reads from java/ and the entry point.
 //
 //   the method returns                 Java receives                  after a failure
 //   bool, int32_t, int64_t             boolean, int, long             false, 0
@@ -24,7 +25,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <type_traits>
+#include <utility>
 
 #include "base/function_ref.h"
 #include "com_brimstaff_kol_vekt_common_server_ADHandler.h"
@@ -60,8 +63,20 @@ constexpr NativeOptions FailsWith(int64_t value) { return {.hasFailureValue = tr
 
 namespace frame {
 
+/// The environment of an entry point, which also tells the frame which native it is.
+struct NativeEnv {
+  // NOLINTNEXTLINE(google-explicit-constructor): every entry point passes its JNIEnv.
+  NativeEnv(JNIEnv* javaEnv, std::source_location here = std::source_location::current())
+      : env(javaEnv), entryPoint(here.function_name()) {}
+
+  JNIEnv* env;
+  const char* entryPoint;
+};
+
 struct Call {
   JNIEnv* env;
+  /// The name of the entry point, from which a refusal learns the Java names of the arguments.
+  const char* entryPoint;
   /// Nothing for a native that does not work on the configured connection.
   std::optional<jobject> connection;
   jobject errors;
@@ -75,10 +90,11 @@ void RunSession(const Call& call, Session& session, FunctionRef<void()> work);
 /// A new, empty object of this class, made without the class table. Null while an exception is pending.
 jobject NewUncached(JNIEnv* env, const char* className) noexcept;
 
+/// Argument 0 is the connection, and the method's own are counted from 1.
 template <class T, class Argument>
-T FromJava(Argument argument) {
+T FromJava(Argument argument, int number) {
   if constexpr (std::is_convertible_v<Argument, jobject>) {
-    return JavaObject::Share(argument).template As<T>();
+    return JavaObject::Share(argument).AsArgument(number).template As<T>();
   } else {
     return static_cast<T>(argument);
   }
@@ -128,7 +144,9 @@ struct Signature<R (H::*)(Params...)> {
 
   static R Invoke(auto method, H& handler, auto... arguments) {
     static_assert(sizeof...(Params) == sizeof...(arguments), "one argument for each parameter of the method");
-    return Apply(method, handler, FromJava<std::remove_cvref_t<Params>>(arguments)...);
+    return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+      return Apply(method, handler, FromJava<std::remove_cvref_t<Params>>(arguments, static_cast<int>(kIndex) + 1)...);
+    }(std::index_sequence_for<Params...>());
   }
   static R Apply(auto method, H& handler, std::remove_cvref_t<Params>&&... values) {
     return std::invoke(method, handler, std::forward<Params>(values)...);
@@ -161,14 +179,14 @@ auto Run(const Call& call, Method method, auto... arguments) {
 
 /// A native that works on the configured connection.
 template <NativeOptions kOptions = NativeOptions{}>
-auto RunNative(JNIEnv* env, jobject connection, jobject errors, auto method, auto... arguments) {
-  return frame::Run<kOptions>({env, connection, errors, kOptions}, method, arguments...);
+auto RunNative(frame::NativeEnv env, jobject connection, jobject errors, auto method, auto... arguments) {
+  return frame::Run<kOptions>({env.env, env.entryPoint, connection, errors, kOptions}, method, arguments...);
 }
 
 /// A native that needs no connection. `errors` is null when it has no NativeError.
 template <NativeOptions kOptions = NativeOptions{}>
-auto RunLocalNative(JNIEnv* env, jobject errors, auto method, auto... arguments) {
-  return frame::Run<kOptions>({env, std::nullopt, errors, kOptions}, method, arguments...);
+auto RunLocalNative(frame::NativeEnv env, jobject errors, auto method, auto... arguments) {
+  return frame::Run<kOptions>({env.env, env.entryPoint, std::nullopt, errors, kOptions}, method, arguments...);
 }
 
 }  // namespace vekt

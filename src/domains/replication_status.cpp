@@ -147,7 +147,7 @@ void ReplicationReports::TriggerReplication(const Text& destination, const std::
   const LogScope logged(kCourse, "Trigger Replication Starts", "Exiting trigger replication");
   if (!RequireUserName(*this)) return;
   const std::optional<Guid> source = Guid::Parse(sourceDsaGuid);
-  if (!source) throw BadArgument();
+  if (!source) throw BadArgument(u"sourceDsaGuid is not a GUID");
 
   const auto [binding, byDnsName] = BindController(*this, destination, dnsName, [&](const Status& status) {
     Log(kCourse, "Cannot Bind to Domain Controller %ws with Username %ws domain %ws errorCode: %ld so trying with DNS ",

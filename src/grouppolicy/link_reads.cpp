@@ -226,7 +226,7 @@ std::optional<Properties> GPOManagement::GetGPODetails(const Text& gpoDn, bool i
   Properties result;
   const ArrayList rows = result.ListUnder(u"gpodetails");
   const std::optional<Text> domainName = connection.GetProperty(u"DOMAIN_NAME");
-  if (!domainName) throw BadArgument();
+  if (!domainName) connection.RefuseKey(u"DOMAIN_NAME", u"is missing or not a String");
   if (!EqualsIgnoreCase(*domainName, details().domainName) && !Retarget(connection)) {
     Log(kCourse, "Failed to initialize with dispFromDomDetails\n");
     return result;

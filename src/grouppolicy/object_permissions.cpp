@@ -180,7 +180,7 @@ std::optional<Properties> GPOManagement::SetObjectPermissions(const Text& dn, co
 
 int32_t GPOManagement::RemoveAceBySDDL(const Properties& request, const JavaObject& editor) const {
   const auto dn = request.Get<Text>(u"gpoDN");
-  if (!editor) throw BadArgument();
+  if (!editor) editor.RefuseAs(u"is null");
   const std::optional<DirectoryEntry> gpo = BindDirectoryObject(*this, dn);
   if (!gpo) return 0;
   const Result<SecurityDescriptor> original = ReadDescriptor(*gpo, kDaclPart);

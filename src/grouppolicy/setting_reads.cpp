@@ -68,7 +68,7 @@ std::optional<Properties> GPOManagement::GetAllRegSettingDetails(
 
   for (const bool isMachine : {true, false}) {
     for (const JavaObject& id : (isMachine ? machineIds : userIds).ToVector<JavaObject>()) {
-      if (!id) throw BadArgument();
+      if (!id) id.RefuseAs(u"is null");
       const RegSetting setting{componentKeys.Get(id), components.Get(id),   listKeys.Get(id),    lists.Get(id),
                                valueMaps.Get(id),     checkBoxMaps.Get(id), comboBoxMaps.Get(id)};
       states.Put(id, JavaObject::Integer(ReadDetails(*this, *gpo, SectionOf(isMachine), setting)));

@@ -42,7 +42,7 @@ Result<Text> Rename(const Session& session, const Text& dn, const Text& newName,
 
 Status UserManagement::MoveObject(const Text& dn, const Text& target) {
   RequireDN(dn);
-  RequireDN(target);
+  RequireDN(target, u"target");
   const Text targetPath = PathOf(target);
   MgmtLog(kCourse, "Moving User from the %ws to the %ws", PathOf(dn), targetPath);
   const Result<DirectoryEntry> container = Open(targetPath);

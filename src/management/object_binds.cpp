@@ -9,8 +9,8 @@ BindFlags SealedFlags(const Session& session) { return session.details().dwReser
 
 }  // namespace
 
-void RequireDN(TextView dn) {
-  if (dn.empty()) throw BadArgument();
+void RequireDN(TextView dn, TextView argument) {
+  if (dn.empty()) throw BadArgument(Text(argument) + u" is empty");
 }
 
 Text GetSidBindPath(const Session& session, TextView sid) {

@@ -10,7 +10,7 @@ namespace vekt {
 
 /// For the DN of an object to delete, rename, move or move into. Throws BadArgument for an empty one, whose bind path
 /// would open the domain.
-void RequireDN(TextView dn);
+void RequireDN(TextView dn, TextView argument = u"dn");
 
 /// Bind paths from the string form of a SID and the braced form of a GUID. A malformed one gives a path that does not
 /// bind.

@@ -23,9 +23,10 @@ TextView KeyOfRefusal(const Status& status) {
   }
 }
 
-MigratedAccount ReadAccount(const Properties& connection, Text controller, const Text& name) {
+/// `argument` is the Java name of `name`.
+MigratedAccount ReadAccount(const Properties& connection, Text controller, const Text& name, TextView argument) {
   // Windows would end the name there, and take another account.
-  if (name.contains(u'\0')) throw BadArgument();
+  if (name.contains(u'\0')) throw BadArgument(Text(argument) + u" holds a null character");
   const std::optional<Text> domain = connection.GetProperty(u"DOMAIN_DNS_NAME");
   if (!domain || domain->empty()) throw MissingKey{u"DOMAIN_DNS_NAME"};
   return {.domain = *domain,
@@ -44,8 +45,8 @@ Text FirstController(const Properties& connection) {
 
 void MigrateSIDHistory(const Session& session, const Properties& source, const std::optional<Text>& sourceController,
                        const Properties& target, const Text& sourceAccount, const Text& targetAccount) {
-  const MigratedAccount from = ReadAccount(source, sourceController.value_or(Text()), sourceAccount);
-  const MigratedAccount to = ReadAccount(target, FirstController(target), targetAccount);
+  const MigratedAccount from = ReadAccount(source, sourceController.value_or(Text()), sourceAccount, u"sourceAccount");
+  const MigratedAccount to = ReadAccount(target, FirstController(target), targetAccount, u"targetAccount");
   const auto report = [&](const Status& status, TextView key) {
     session.errors().Report(from.domain, Severity::Severe, status, key);
   };

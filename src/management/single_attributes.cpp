@@ -12,8 +12,9 @@ constexpr size_t kLogonHoursSize = 7 * 24 / 8;
 constexpr ContainerAccess kConsistencyGuidContainer{
     .keys = kUserContainer.keys, .failed = "Error In Updating ms-DS-ConsistencyGUID & error code is : %x \n"};
 
-Value FirstBytes(ByteView bytes, size_t count) {
-  if (count > bytes.size()) throw BadArgument();
+/// `refusal` names the argument that holds too few.
+Value FirstBytes(ByteView bytes, size_t count, TextView refusal) {
+  if (count > bytes.size()) throw BadArgument(Text(refusal));
   return Value(Bytes(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(count)));
 }
 
@@ -46,7 +47,8 @@ void LogConsistencyGuidMismatch(const Mismatch& mismatch) {
 void UserManagement::SetLogonHours(const Text& sid, const Bytes& hours, const EchoNames& names,
                                    const EchoListener& listener) {
   const LogScope scope(kCourse, "SetLogonHours starts", "SetLogonHours ends", LogChannel::Management);
-  const Change change = Change::Replace(u"logonHours", FirstBytes(hours, kLogonHoursSize));
+  const Change change =
+      Change::Replace(u"logonHours", FirstBytes(hours, kLogonHoursSize, u"hours holds fewer than 21 bytes"));
   const auto user = WriteToUser(*this, sid, change, "SetObjectAttributes for %ws failed in SetLogonHours: %x");
   if (user) SendObjectToListener(*this, *user, names, listener);
 }
@@ -56,7 +58,8 @@ void UserManagement::SetPhoto(const Text& sid, const std::optional<Bytes>& photo
   const LogScope scope(kCourse, "SetPhoto starts", "SetPhoto ends", LogChannel::Management);
   const ByteView bytes = photo ? ByteView(*photo) : ByteView();
   const Change change = length == 0 ? Change::Clear(attribute)
-                                    : Change::Replace(attribute, FirstBytes(bytes, static_cast<size_t>(length)));
+                                    : Change::Replace(attribute, FirstBytes(bytes, static_cast<size_t>(length),
+                                                                            u"photo holds fewer bytes than length"));
   GoOnAfter(StatusOf(WriteToUser(*this, sid, change, "SetObjectAttributes for %ws failed in SetPhoto: %x")));
 }
 

@@ -25,7 +25,7 @@ TextView BindFailureKey(const Status& status) {
 DelegationTemplate::DelegationTemplate(ArrayList list) : list_(std::move(list)) {
   for (size_t index = 0, size = list_.Size(); index < size; ++index) {
     const auto row = list_.Get<Properties>(index);
-    if (!IdOf(index)) throw BadArgument();
+    if (const JavaObject id = IdOf(index); !id) id.RefuseAs(u"is missing");
     rows_.push_back({.operation = OperationOf(row.Get<Text>(u"operation")), .entry = AceTemplate::Read(row)});
   }
 }

@@ -72,7 +72,7 @@ jmethodID Require(const Method& method) {
 
 template <class R>
 R Invoke(const JavaObject& object, const Method& method, const jvalue* arguments) {
-  if (!object) throw BadArgument();
+  if (!object) object.RefuseAs(u"is null");
   jmethodID id = Require(method);
   return Checked<R>([&] {
     if constexpr (std::is_void_v<R>) {

@@ -1,5 +1,6 @@
 #include "core/java/collections.h"
 
+#include "base/format.h"
 #include "core/java/call.h"
 
 namespace vekt {
@@ -39,7 +40,11 @@ size_t ArrayList::Size() const { return static_cast<size_t>(Call<jint>(*this, kL
 bool ArrayList::Contains(const JavaValue& element) const { return Call<bool>(*this, kList.contains, element); }
 
 JavaObject ArrayList::Element(size_t index) const {
-  return Call<JavaObject>(*this, kList.get, IndexBelow(index, Size()));
+  const bool within = index < Size();
+  JavaObject element = within ? Call<JavaObject>(*this, kList.get, static_cast<jint>(index)) : JavaObject();
+  if (HasPlace()) element = PlaceBelow(std::move(element), Format(", element %u", index), false);
+  if (!within) element.RefuseAs(u"is missing");
+  return element;
 }
 
 void ArrayList::Add(const JavaValue& element) const { Call<bool>(*this, kList.add, element); }
@@ -52,7 +57,9 @@ void ArrayList::Insert(size_t index, const JavaValue& element) const {
 
 void ArrayList::Remove(size_t index) const { Call<JavaObject>(*this, kList.remove, IndexBelow(index, Size())); }
 
-ArrayList ArrayList::Clone() const { return Call<JavaObject>(*this, java::classIDs.object.clone).As<ArrayList>(); }
+ArrayList ArrayList::Clone() const {
+  return PlaceBelow(Call<JavaObject>(*this, java::classIDs.object.clone), {}, false).As<ArrayList>();
+}
 
 JavaObject ArrayList::ToArray() const { return Call<JavaObject>(*this, kList.toArray); }
 
@@ -65,11 +72,22 @@ bool Properties::ContainsKey(const JavaValue& key) const {
 }
 
 JavaObject Properties::Lookup(const JavaValue& key) const {
-  return key.get() == nullptr ? JavaObject() : Call<JavaObject>(*this, kProperties.get, key);
+  JavaObject value = key.get() == nullptr ? JavaObject() : Call<JavaObject>(*this, kProperties.get, key);
+  if (!HasPlace()) return value;
+  if (const std::optional<TextView> text = key.text()) return PlaceBelow(std::move(value), u": " + Text(*text), true);
+  const JavaObject named = JavaObject::Share(key.get());
+  const Text step = u": " + (named.Is<Text>() ? named.As<Text>() : Text(u"a key"));
+  // Such a key is best named by where it came from, too.
+  if (key.object() != nullptr && key.object()->HasPlace()) return PlaceUnder(std::move(value), step, *key.object());
+  return PlaceBelow(std::move(value), step, true);
 }
 
 std::optional<Text> Properties::GetProperty(TextView key) const {
   return Call<JavaObject>(*this, kProperties.getProperty, String(key)).As<std::optional<Text>>();
+}
+
+void Properties::RefuseKey(TextView key, TextView problem) const {
+  PlaceBelow(JavaObject(), u": " + Text(key), true).RefuseAs(problem);
 }
 
 JavaObject Properties::GetUnwrapped(const JavaValue& key) const {
@@ -94,6 +112,8 @@ ArrayList Properties::ListUnder(const JavaValue& key) const {
   return list;
 }
 
-Properties Properties::Clone() const { return Call<JavaObject>(*this, java::classIDs.object.clone).As<Properties>(); }
+Properties Properties::Clone() const {
+  return PlaceBelow(Call<JavaObject>(*this, java::classIDs.object.clone), {}, false).As<Properties>();
+}
 
 }  // namespace vekt

@@ -17,6 +17,7 @@ class ArrayList : public JavaObject {
   ArrayList();
   ArrayList(Checked, JavaObject list) : JavaObject(std::move(list)) {}
   static bool IsClassOf(const JavaObject& object);
+  static constexpr TextView kJavaClass = u"ArrayList";
 
   static ArrayList Of(const JavaValue& element);
   static ArrayList OfTexts(const Texts& texts);
@@ -60,6 +61,7 @@ class Properties : public JavaObject {
   Properties();
   Properties(Checked, JavaObject properties) : JavaObject(std::move(properties)) {}
   static bool IsClassOf(const JavaObject& object);
+  static constexpr TextView kJavaClass = u"Properties";
 
   bool ContainsKey(const JavaValue& key) const;
 
@@ -74,6 +76,9 @@ class Properties : public JavaObject {
   std::optional<T> Find(const JavaValue& key) const {
     return Get<std::optional<T>>(key);
   }
+
+  /// Throws the BadArgument that names the key below this object's place.
+  [[noreturn]] void RefuseKey(TextView key, TextView problem) const;
 
   /// As Java's `getProperty`: it sees the defaults, and a value that is no String counts as missing.
   std::optional<Text> GetProperty(TextView key) const;

@@ -13,6 +13,7 @@ class JavaCache : public JavaObject {
   explicit JavaCache(int32_t capacity);
   JavaCache(Checked, JavaObject cache) : JavaObject(std::move(cache)) {}
   static bool IsClassOf(const JavaObject& object);
+  static constexpr TextView kJavaClass = u"LRUCache";
 
   /// Null when the key is not there.
   JavaObject Get(const JavaValue& key) const;

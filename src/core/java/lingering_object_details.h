@@ -14,6 +14,7 @@ class LingeringObjectDetails : public JavaObject {
  public:
   LingeringObjectDetails(Checked, JavaObject details) : JavaObject(std::move(details)) {}
   static bool IsClassOf(const JavaObject& object);
+  static constexpr TextView kJavaClass = u"NativeLingeringObjectDetails";
 
   Text GetBindingDC() const;
   std::optional<Text> GetDnsName() const;

@@ -11,6 +11,7 @@ class Listener : public JavaObject {
   Listener(Checked, JavaObject listener) : JavaObject(std::move(listener)) {}
   Listener(Listener&&) = default;
   static bool IsClassOf(const JavaObject& object);
+  static constexpr TextView kJavaClass = u"NativeListener";
 
   /// Once Java has answered true it is not asked again, and no further row reaches it.
   bool IsCompleted() const;

@@ -21,6 +21,40 @@ JavaObject JavaObject::Share(jobject reference) {
   return Adopt(reference == nullptr ? nullptr : java::Env().NewLocalRef(reference));
 }
 
+JavaObject JavaObject::AsArgument(int argument) const {
+  JavaObject object = *this;
+  object.place_ = std::make_shared<const ArgumentPlace>(ArgumentPlace{.argument = argument});
+  return object;
+}
+
+JavaObject JavaObject::PlaceBelow(JavaObject value, TextView step, bool isKey) const {
+  if (place_) {
+    value.place_ = std::make_shared<const ArgumentPlace>(
+        ArgumentPlace{.argument = place_->argument, .path = place_->path + Text(step), .isKey = isKey});
+  }
+  return value;
+}
+
+JavaObject JavaObject::PlaceUnder(JavaObject value, TextView step, const JavaObject& key) const {
+  value = PlaceBelow(std::move(value), step, true);
+  if (value.place_ && key.place_) {
+    ArgumentPlace place = *value.place_;
+    place.namedBy = key.place_;
+    value.place_ = std::make_shared<const ArgumentPlace>(std::move(place));
+  }
+  return value;
+}
+
+void JavaObject::Refuse(TextView expectedClass) const {
+  if (reference_ == nullptr) RefuseAs(place_ && place_->isKey ? u"is missing" : u"is null");
+  const bool vowel = !expectedClass.empty() && TextView(u"AEIOU").find(expectedClass[0]) != TextView::npos;
+  RefuseAs(Text(vowel ? u"is not an " : u"is not a ") + Text(expectedClass));
+}
+
+void JavaObject::RefuseAs(TextView problem) const {
+  throw BadArgument(place_ ? *place_ : ArgumentPlace(), Text(problem));
+}
+
 JavaObject JavaObject::String(TextView text) {
   const auto* characters = reinterpret_cast<const jchar*>(text.empty() ? u"" : text.data());
   JavaObject string = Adopt(java::Env().NewString(characters, static_cast<jsize>(text.size())));

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -13,9 +14,30 @@ class _jobject;  // NOLINT(bugprone-reserved-identifier): JNI's own name.
 
 namespace vekt {
 
-/// Thrown for a null, missing or wrong-class value from Java. The native frame turns it into an error entry, so read
-/// all arguments before changing anything.
-struct BadArgument {};
+/// Where a value from Java sits among the arguments of a native, so that a refusal can say which value it was.
+struct ArgumentPlace {
+  /// The argument: 0 is the connection, 1 the first that the entry point hands to the method; -1 when unknown.
+  int argument = -1;
+  /// The way down from the argument to the value: ", element 2: ATTRIB_VALUE_COUNT".
+  Text path;
+  /// The value was looked up under a key, so that null means it is missing.
+  bool isKey = false;
+  /// For a value that was looked up under a key from the arguments: where that key came from.
+  std::shared_ptr<const ArgumentPlace> namedBy;
+};
+
+/// Thrown for a null, missing or wrong-class value from Java. The native frame turns it into an error entry that names
+/// the value, so read all arguments before changing anything.
+struct BadArgument {
+  BadArgument() = default;
+  /// A refusal that the place does not explain, with a text that names the argument: "sourceDsaGuid is not a GUID".
+  explicit BadArgument(Text what) : problem(std::move(what)) {}
+  BadArgument(ArgumentPlace where, Text what) : place(std::move(where)), problem(std::move(what)) {}
+
+  ArgumentPlace place;
+  /// What is wrong with the value there: "is missing", "is not a Long".
+  Text problem;
+};
 
 /// Thrown when a Java callback has raised an exception, which stays pending for the native's caller.
 struct JavaException {};
@@ -24,10 +46,11 @@ struct JavaException {};
 class JavaObject {
  public:
   JavaObject() = default;
-  JavaObject(const JavaObject& other) : JavaObject(Share(other.reference_)) {}
-  JavaObject(JavaObject&& other) noexcept : reference_(other.Release()) {}
+  JavaObject(const JavaObject& other) : JavaObject(Share(other.reference_)) { place_ = other.place_; }
+  JavaObject(JavaObject&& other) noexcept : reference_(other.Release()), place_(std::move(other.place_)) {}
   JavaObject& operator=(JavaObject other) noexcept {
     std::swap(reference_, other.reference_);
+    std::swap(place_, other.place_);
     return *this;
   }
   ~JavaObject();
@@ -54,10 +77,23 @@ class JavaObject {
     } else if constexpr (requires(T optional) { optional.has_value(); }) {
       return reference_ == nullptr ? T() : T(As<typename T::value_type>());
     } else {
-      if (!Is<T>()) throw BadArgument();
+      if (!Is<T>()) Refuse(JavaClassName<T>());
       return Unchecked<T>();
     }
   }
+
+  /// Whether it came from the native's arguments.
+  bool HasPlace() const { return place_ != nullptr; }
+  /// The same object, as the argument with this number. What is read from it knows its place too.
+  JavaObject AsArgument(int argument) const;
+  /// A value read from this object at this step, which so learns its place: ", element 2" or ": ATTRIB_VALUE".
+  JavaObject PlaceBelow(JavaObject value, TextView step, bool isKey) const;
+  /// A value read from this object under a key that came from the arguments too, at the step ": " and the key.
+  JavaObject PlaceUnder(JavaObject value, TextView step, const JavaObject& key) const;
+  /// Throws the BadArgument that names this place, for a value that is not of the class expected.
+  [[noreturn]] void Refuse(TextView expectedClass) const;
+  /// Throws the BadArgument that names this place, with the problem as given: "is missing".
+  [[noreturn]] void RefuseAs(TextView problem) const;
 
   // For the bridge itself.
   static JavaObject Adopt(_jobject* local) noexcept;
@@ -77,7 +113,30 @@ class JavaObject {
     return T(Checked(), *this);
   }
 
+  template <class T>
+  static constexpr TextView JavaClassName() {
+    if constexpr (std::same_as<T, Text>) {
+      return u"String";
+    } else if constexpr (std::same_as<T, Texts>) {
+      return u"ArrayList";
+    } else if constexpr (std::same_as<T, Bytes>) {
+      return u"byte[]";
+    } else if constexpr (std::same_as<T, int32_t>) {
+      return u"Integer";
+    } else if constexpr (std::same_as<T, int64_t>) {
+      return u"Long";
+    } else if constexpr (std::same_as<T, uint8_t>) {
+      return u"Byte";
+    } else if constexpr (std::same_as<T, bool>) {
+      return u"Boolean";
+    } else {
+      return T::kJavaClass;
+    }
+  }
+
   _jobject* reference_ = nullptr;
+  /// Only for what came from the native's arguments.
+  std::shared_ptr<const ArgumentPlace> place_;
 };
 
 #define VEKT_DECLARE_JAVA_VALUE(T) \
@@ -97,18 +156,24 @@ VEKT_DECLARE_JAVA_VALUE(bool);
 /// A parameter that takes a Java object or any text, which becomes a String.
 class JavaValue {
  public:
-  JavaValue(const JavaObject& object) : reference_(object.get()) {}
-  JavaValue(TextView text) : owned_(JavaObject::String(text)), reference_(owned_.get()) {}
+  JavaValue(const JavaObject& object) : reference_(object.get()), object_(&object) {}
+  JavaValue(TextView text) : owned_(JavaObject::String(text)), reference_(owned_.get()), text_(text) {}
   JavaValue(const Text& text) : JavaValue(TextView(text)) {}
   JavaValue(const char16_t* text) : JavaValue(TextView(text)) {}
   JavaValue(const JavaValue&) = delete;
   JavaValue& operator=(const JavaValue&) = delete;
 
   _jobject* get() const { return reference_; }
+  /// The text it was made of, if it was made of one.
+  std::optional<TextView> text() const { return text_; }
+  /// The object it was made of, if it was made of one.
+  const JavaObject* object() const { return object_; }
 
  private:
   JavaObject owned_;
   _jobject* reference_;
+  std::optional<TextView> text_;
+  const JavaObject* object_ = nullptr;
 };
 
 }  // namespace vekt

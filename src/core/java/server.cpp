@@ -30,7 +30,7 @@ JavaObject CallAnyListenerMethod(const JavaObject& listener, TextView method,
                                   list.ToArray());
   } catch (const JavaException&) {
     // An object without the method is an argument of the wrong class.
-    if (java::ClearPending("java/lang/NoSuchMethodException")) throw BadArgument();
+    if (java::ClearPending("java/lang/NoSuchMethodException")) listener.RefuseAs(u"has no method " + Text(method));
     throw;
   }
 }

@@ -169,6 +169,10 @@ class SessionTest extends NativeTest {
     handler.GetUsers(connection(), null, list("cn"), listener, (NativeError) null);
 
     assertEquals(List.of("80070057", "80070057", "80070057", "80070057", "80070057"), errors.codes());
+    List<String> refusals = List.of("connection is null", "connection: GC_LIST is not an ArrayList",
+        "container is null", "attributes, element 1 is not a String", "listener is null");
+    assertEquals(refusals, errors.getEntries().stream().map(entry -> entry.detail).collect(Collectors.toList()));
+    log.assertContains(refusals.stream().map(refusal -> "an argument was refused: " + refusal).toArray(String[] ::new));
     listener.assertColumn("cn");
   }
 

@@ -22,13 +22,16 @@ final class Call {
   /** Where a value is: an argument, or an element, key or field at any depth inside one. */
   static final class Place {
     final String path;
+    /** The path as the library names it in a refusal: "attributes, element 0: ATTRIB_VALUE". */
+    final String spoken;
     final Class<?> type;
     final Object value;
     final boolean isSetting;
     private final Consumer<Object> setter;
 
-    private Place(String path, Class<?> type, Object value, boolean isSetting, Consumer<Object> setter) {
+    private Place(String path, String spoken, Class<?> type, Object value, boolean isSetting, Consumer<Object> setter) {
       this.path = path;
+      this.spoken = spoken;
       this.type = type;
       this.value = value;
       this.isSetting = isSetting;
@@ -62,7 +65,8 @@ final class Call {
       int index = i;
       if (!parameters[i].getType().isPrimitive()) {
         Consumer<Object> setter = value -> arguments[index] = value;
-        collect(places, new Place(parameters[i].getName(), parameters[i].getType(), arguments[i], false, setter));
+        String name = parameters[i].getName();
+        collect(places, new Place(name, name, parameters[i].getType(), arguments[i], false, setter));
       }
     }
     return places;
@@ -103,14 +107,16 @@ final class Call {
     Object value = place.value;
     if (value instanceof List && !((List<?>) value).isEmpty()) {
       List<Object> list = (List<Object>) value;
-      collect(places, new Place(place.path + "[0]", Object.class, list.get(0), place.isSetting, v -> list.set(0, v)));
+      collect(places,
+          new Place(place.path + "[0]", place.spoken + ", element 0", Object.class, list.get(0), place.isSetting,
+              v -> list.set(0, v)));
     } else if (value instanceof Properties) {
       Properties map = (Properties) value;
       boolean isSetting = place.isSetting || value instanceof ConnectionSettings;
       new TreeMap<>(map).forEach((key, element)
                                      -> collect(places,
-                                         new Place(place.path + "." + key, Object.class, element, isSetting,
-                                             v -> map.compute(key, (k, old) -> v))));
+                                         new Place(place.path + "." + key, place.spoken + ": " + key, Object.class,
+                                             element, isSetting, v -> map.compute(key, (k, old) -> v))));
     } else if (value instanceof NativeLingeringObjectDetails) {
       for (Field field : NativeLingeringObjectDetails.class.getDeclaredFields()) {
         if (field.getType() == String.class || field.getType() == ArrayList.class) {
@@ -123,13 +129,15 @@ final class Call {
   private static Place fieldOf(Place owner, Field field) {
     field.setAccessible(true);
     try {
-      return new Place(owner.path + "." + field.getName(), field.getType(), field.get(owner.value), false, value -> {
-        try {
-          field.set(owner.value, value);
-        } catch (IllegalAccessException e) {
-          throw new IllegalStateException(e);
-        }
-      });
+      String name = field.getName();
+      return new Place(owner.path + "." + name, owner.spoken + ": " + name, field.getType(), field.get(owner.value),
+          false, value -> {
+            try {
+              field.set(owner.value, value);
+            } catch (IllegalAccessException e) {
+              throw new IllegalStateException(e);
+            }
+          });
     } catch (IllegalAccessException e) {
       throw new IllegalStateException(e);
     }

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertTimeoutPreemptively;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import com.brimstaff.kol.vekt.common.server.NativeError;
 import java.io.File;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
@@ -31,12 +32,13 @@ import support.TestDomain;
 
 /**
  * Calls every native, and holds each call to what the library promises whatever it is given: it returns, throws nothing
- * of its own, shows no password, and changes nothing when it refuses an argument. A test goes on after a finding, and
- * fails at its end with all of them.
+ * of its own, shows no password, and changes nothing when it refuses an argument, which its error entry and log line
+ * name. A test goes on after a finding, and fails at its end with all of them.
  */
 abstract class Sweep extends NativeTest {
   static final String STOPPED = "The native call was stopped: ";
   static final String REFUSED = STOPPED + "an argument";
+  static final String REFUSAL = REFUSED + " was refused: ";
 
   private static final Duration PATIENCE = Duration.ofSeconds(60);
   private static final int SPARE_HANDLES = 3;
@@ -101,8 +103,9 @@ abstract class Sweep extends NativeTest {
         if (places.get(i).isSetting ? places.get(i) == setting : chosen.test(places.get(i))) {
           Call call = plausible(method);
           Place place = call.places().get(i);
-          place.set(replacement.apply(place.value));
-          make(call, place.path + " " + how);
+          Object replaced = replacement.apply(place.value);
+          place.set(replaced);
+          make(call, place.path + " " + how, place, replaced);
         }
       }
     }
@@ -118,6 +121,11 @@ abstract class Sweep extends NativeTest {
 
   /** Makes the call and notes what is wrong with it. Its lines are in the log afterwards. */
   final void make(Call call, String circumstances) {
+    make(call, circumstances, null, null);
+  }
+
+  /** The same, for a call in which the value at {@code spoiled} became {@code replaced}: a refusal must name it. */
+  final void make(Call call, String circumstances, Place spoiled, Object replaced) {
     String name = call.method.getName() + ", " + circumstances;
     RecordedErrors entries = call.errors();
     boolean mayChange = Throwaways.mayChange(call.method.getName());
@@ -136,10 +144,41 @@ abstract class Sweep extends NativeTest {
     for (String line : log.containing(STOPPED)) {
       expect(line.startsWith(REFUSED), name, line);
       expect(!mayChange || lastChange() == changeBefore, name, "changed the directory before it stopped");
+      if (line.startsWith(REFUSED)) {
+        expectNamed(call, spoiled, replaced, line, entries, name);
+      }
     }
     for (String password : List.of(TestDomain.PASSWORD, AdObject.USER_PASSWORD)) {
       log.containing(password).forEach(line -> expect(false, name, "logged a password: " + line));
       expect(!entries.toString().contains(password), name, "put a password into " + entries);
+    }
+  }
+
+  /**
+   * A refusal names the argument, and below it each element and key down to the value, as {@link Place#spoken}. A value
+   * that is missing under a key from the arguments may be named by the key's place instead or, for a text, by the key
+   * itself. Its entry, the only one with its code and no key, says the same as its line.
+   */
+  private void expectNamed(
+      Call call, Place spoiled, Object replaced, String line, RecordedErrors entries, String name) {
+    expect(line.startsWith(REFUSAL), name, "no refusal is named: " + line);
+    String refusal = line.substring(Math.min(line.length(), REFUSAL.length()));
+    if (spoiled != null) {
+      boolean named = refusal.startsWith(spoiled.spoken + " ")
+          || refusal.endsWith(", which " + spoiled.spoken + " names")
+          || (replaced instanceof String && refusal.contains(": " + replaced + " is missing"));
+      expect(named, name, "refused as \"" + refusal + "\", not as " + spoiled.spoken);
+    } else {
+      expect(Stream.of(call.method.getParameters()).anyMatch(parameter -> refusal.startsWith(parameter.getName())),
+          name, "refused as \"" + refusal + "\", which names no parameter");
+    }
+    if (Stream.of(call.method.getParameterTypes()).anyMatch(NativeError.class ::isAssignableFrom)) {
+      List<NativeError.Entry> refused = entries.getEntries()
+                                            .stream()
+                                            .filter(entry -> "80070057".equals(entry.code) && "".equals(entry.key))
+                                            .collect(toList());
+      expect(refused.size() == 1 && refusal.equals(refused.get(0).detail), name,
+          "the entries " + entries + " do not say \"" + refusal + "\"");
     }
   }
 

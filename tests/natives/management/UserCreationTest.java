@@ -14,7 +14,9 @@ import static support.TestDomain.unique;
 import static support.Values.assertHolds;
 import static support.Values.list;
 
+import com.brimstaff.kol.vekt.common.server.NativeError;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
@@ -104,6 +106,38 @@ class UserCreationTest extends NativeTest {
     add(connection(), ou.dn(), "Bob", USER_PASSWORD, list(record(LARGE_INTEGER, "accountExpires", "no Long")), null);
     errors.assertOnly("SEVERE", "80070057");
     assertFalse(ou.child("Bob").exists());
+  }
+
+  @Test
+  void aRefusedValueIsNamedWithItsArgumentElementAndKey() {
+    Properties badCount = text("title", "Director");
+    badCount.put("ATTRIB_VALUE_COUNT", 1);
+    Properties nameless = text("title", "Director");
+    nameless.remove("ATTRIB_LDAP_NAME");
+    Properties shortList = text("otherTelephone", "1", "2");
+    ((List<?>) shortList.get("ATTRIB_VALUE")).remove(1);
+    Properties numericFlag = flags("userAccountControl", 0, 2);
+    numericFlag.put("ATTRIB_VALUE", 512L);
+    Map<String, Object[]> cases = Map.of("attributes, element 2: ATTRIB_VALUE_COUNT is not a Long",
+        new Object[] {list(text("sn", "Y"), text("givenName", "Z"), badCount), null, null},
+        "attributes, element 0: ATTRIB_LDAP_NAME is missing", new Object[] {list(nameless), null, null},
+        "attributes, element 0: ATTRIB_VALUE, element 1 is missing", new Object[] {list(shortList), null, null},
+        "flags, element 0: ATTRIB_VALUE is not a String", new Object[] {null, list(numericFlag), null},
+        "groups, element 1 is not a String", new Object[] {null, null, list(ou.group("Staff").dn(), 7)});
+
+    cases.forEach((detail, arguments) -> {
+      reset();
+      String account = unique("new");
+      long result = handler.AddUser(connection(), ou.dn(), "Bob", account, USER_PASSWORD, (ArrayList<?>) arguments[0],
+          (ArrayList<?>) arguments[1], null, null, (ArrayList<?>) arguments[2], null, null, null, account + "@x",
+          errors);
+
+      assertEquals("80004005", hex(result), detail);
+      NativeError.Entry entry = errors.assertOnly("SEVERE", "80070057", "");
+      assertEquals(List.of("example.test", detail), Arrays.asList(entry.name, entry.detail));
+      log.assertContains("The native call was stopped: an argument was refused: " + detail);
+      assertFalse(ou.child("Bob").exists(), detail);
+    });
   }
 
   @Test

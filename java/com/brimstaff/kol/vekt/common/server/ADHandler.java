@@ -91,7 +91,10 @@ public class ADHandler {
 
   // ---- Single objects, the session and credential checks ----
 
-  /** Returns all members of a group, however many, with those whose primary group it is. */
+  /**
+   * Returns all members of a group, however many, with those whose primary group it is. The group is named by its SID,
+   * not its DN: a DN gives null and no entry.
+   */
   public native ArrayList<?> GetMoreMembers(Properties connection, String group, NativeError errors);
 
   /** Reads attributes of one object, with the objects that it refers to resolved to names. */
@@ -146,7 +149,14 @@ public class ADHandler {
 
   // ---- Group membership and group reports ----
 
-  /** Reports a group's members with their nesting path; {@code domains} holds the logons for other domains. */
+  /**
+   * Reports a group's members with their nesting path; {@code domains} holds the logons for other domains. Only members
+   * whose class is in {@code classes}, in any case, get a row, so an empty list gives none. Besides the attributes a
+   * row has "HEIRARCHY", the common names of the groups from this one down to the member's, "MEMBER_VIA_GROUP", the DN
+   * of the member's own group, and "MEETS_ZUL_FILTER". The <a href="records.md#member-criteria">member criteria</a>
+   * choose members, and the <a href="records.md#connections-by-domain">connections by domain</a> open those of other
+   * domains.
+   */
   public native void GetAdvGrpMembers(Properties connection, String group, ArrayList<?> attributes,
       ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener,
       NativeError errors);
@@ -156,7 +166,10 @@ public class ADHandler {
       boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains,
       boolean directOnly, NativeListener listener, NativeError errors);
 
-  /** Reports the objects with these SIDs, and the members of those that are groups. */
+  /**
+   * Reports the objects with these SIDs, and the members of those that are groups. Rows also have
+   * "CROSS_FOREST_ROOT_SID", the SID they came from.
+   */
   public native void GetAdvGrpMembersCrossForest(Properties connection, ArrayList<?> sids, String controller,
       boolean otherDomainRows, ArrayList<?> attributes, ArrayList<?> classes, Properties criteria, Properties domains,
       boolean directOnly, NativeListener listener, NativeError errors);
@@ -216,7 +229,10 @@ public class ADHandler {
   public native void GetNestedGroups(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, String object, NativeError errors, boolean directOnly);
 
-  /** Reports the objects that a dynamic distribution list's filter finds. */
+  /**
+   * Reports the objects that a dynamic distribution list's filter finds. As in {@link #GetAdvGrpMembers}, {@code
+   * classes} and the <a href="records.md#member-criteria">member criteria</a> choose the members.
+   */
   public native void GetQueryDLMembers(Properties connection, String list, ArrayList<?> attributes,
       ArrayList<?> classes, Properties criteria, boolean directOnly, NativeListener listener, NativeError errors);
 
@@ -231,17 +247,34 @@ public class ADHandler {
 
   // ---- Management of users ----
 
-  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyUser. */
+  /**
+   * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyUser. Takes <a
+   * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
+   * href="records.md#terminal-services-records">terminal-services records</a> and <a
+   * href="records.md#winnt-records">WinNT records</a>. Its <a href="records.md#options-of-bulk-changes">options</a> ask
+   * for a first pass.
+   */
   public native long SearchAndModifyUserCSV(Properties connection, String container, String filter, String password,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
       NativeError errors, Properties options);
 
-  /** Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0. */
+  /**
+   * Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0. Takes <a
+   * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
+   * href="records.md#terminal-services-records">terminal-services records</a> and <a
+   * href="records.md#winnt-records">WinNT records</a>.
+   */
   public native long SearchAndModifyUser(Properties connection, String container, String filter, String password,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
       NativeError errors, boolean clearGroups, boolean skipDialIn);
 
-  /** Creates a user. One whose password is refused is deleted again. The mailbox request has no effect. */
+  /**
+   * Creates a user. One whose password is refused is deleted again. The mailbox request has no effect. The account
+   * stays disabled unless a flag record clears 0x2 of userAccountControl. Takes <a
+   * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
+   * href="records.md#terminal-services-records">terminal-services records</a>, <a href="records.md#winnt-records">WinNT
+   * records</a> and <a href="records.md#display-name-records">display-name records</a>.
+   */
   public native long AddUser(Properties connection, String container, String name, String logonName, String password,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
       ArrayList<?> displayName, Object mailbox, String dialIn, String principalName, NativeError errors);
@@ -258,7 +291,10 @@ public class ADHandler {
   /** "TRUE" allows dial-in and "FALSE" denies it; any other value clears the permission. */
   public native void SetDialInProps(Properties connection, String userName, String value, NativeError errors);
 
-  /** Writes terminal-services settings up to the first that fails. With a SID, dial-in is written again first. */
+  /**
+   * Writes terminal-services settings up to the first that fails. With a SID, dial-in is written again first. The
+   * settings are <a href="records.md#terminal-services-records">terminal-services records</a>.
+   */
   public native void SetTerminalServiceProps(
       Properties connection, String userName, ArrayList<?> settings, String sid, NativeError errors);
 
@@ -302,7 +338,14 @@ public class ADHandler {
   /** Returns the flat name of this machine's domain or workgroup, or null. */
   public native String GetLocalDomain();
 
-  /** Checks a domain's controllers and account, and returns the other connection keys; empty if the check fails. */
+  /**
+   * Checks a domain's controllers and account, and returns the other connection keys; empty if the check fails. The
+   * keys: "DEFAULT_NAMING_CONTEXT", "ROOT_DOMAIN_NAMING_CONTEXT", "SCHEMA_NAMING_CONTEXT",
+   * "CONFIGURATION_NAMING_CONTEXT", "DOMAIN_DNS_NAME", "DOMAIN_FLAT_NAME", "USER_DOMAIN_DNS_NAME" and
+   * "USER_DOMAIN_FLAT_NAME" ("-" when unknown), "DOMAIN_SID", "DOMAIN_GUID", "DOMAIN_FUNCTIONAL_LEVEL" and
+   * "FOREST_FUNCTIONAL_LEVEL" (such as "Windows Server 2008 R2"), "FOREST_NAME", "FOREST_DN", "FOREST_DNS_ZONES" and
+   * "DOMAIN_DNS_ZONES" (empty when absent), and "UPN_SUFFIXES".
+   */
   public native Properties GetDomainDetails(Properties domain, NativeError errors);
 
   /** Returns 0 when the account is known to be no administrator, otherwise 1. {@code catalog} may be null. */
@@ -333,7 +376,11 @@ public class ADHandler {
 
   /**
    * Gives a row for each entry of the object's DACL under "acls", or null when the object cannot be opened. A
-   * descriptor that the server withholds gives no "acls" and no error entry.
+   * descriptor that the server withholds gives no "acls" and no error entry. A row has "trustee" (the account's name,
+   * or the SID), "sid", "domain", "aceType" (a message key), "accessMask" (decimal), "permission" (the key of full
+   * control, or a list of keys), "objectTypeGUID" and "objectTypeStr" for an entry of one property or right, and
+   * "appliesTo" (a key, or the name of the class that inherits it, when "appliesToObject" is "true"). The locale, such
+   * as 0x409, chooses the display specifiers that name classes; one that the forest lacks leaves classes unnamed.
    */
   public native Properties GetACLsFromDN(Properties connection, String dn, long locale, NativeError errors);
 
@@ -345,9 +392,10 @@ public class ADHandler {
       Properties connection, String dn, String trusteeSid, String question, NativeError errors);
 
   /**
-   * Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. A row
-   * whose GUID cannot be read gets code 4 and no entry, as a zero GUID in its place would widen or empty what it grants
-   * or denies.
+   * Applies the template, an ArrayList of rows, to the object's DACL, and gives the rows' codes for each trustee. The
+   * template holds <a href="records.md#permission-rows">permission rows</a>.
+   * A row whose GUID cannot be read gets code 4 and no entry, as a zero GUID in its place would widen or empty what it
+   * grants or denies.
    */
   public native ArrayList<?> DelegateTemplate(
       Properties connection, Object template, ArrayList<?> trusteeSids, String dn, NativeError errors);
@@ -434,7 +482,10 @@ public class ADHandler {
   public native void SearchADObjects(
       Properties connection, String container, String text, NativeListener listener, NativeError errors);
 
-  /** Sends the objects on which the trustee, or one of its groups, has an entry that fits all templates. */
+  /**
+   * Sends the objects on which the trustee, or one of its groups, has an entry that fits all templates. The templates
+   * are <a href="records.md#permission-rows">permission rows</a>; a mask of 0xFFFFFFFF matches any.
+   */
   public native void Search(Properties connection, String container, String trusteeSid, ArrayList<?> templates,
       NativeListener listener, NativeError errors);
 
@@ -604,11 +655,17 @@ public class ADHandler {
   public native void GetLockedOutAccounts(Properties connection, String container, ArrayList<?> attributes,
       ArrayList<?> policies, long domainDuration, NativeListener listener, NativeError errors);
 
-  /** Lists the members of several groups, as GetGroupBasedUsers does for one. */
+  /**
+   * Lists the members of several groups, as GetGroupBasedUsers does for one. Also needs "objectClass" among the
+   * attributes.
+   */
   public native void GetGroupListBasedUsers(Properties connection, String container, ArrayList<?> groups,
       ArrayList<?> attributes, String directOnly, String memberType, NativeListener listener, NativeError errors);
 
-  /** Lists a group's members of the type "Users", "All" or "Groups"; directOnly "false" opens nested groups. */
+  /**
+   * Lists a group's members of the type "Users", "All" or "Groups"; directOnly "false" opens nested groups. Gives no
+   * row unless "objectClass" is among the attributes, and opens no nested group without "distinguishedName".
+   */
   public native void GetGroupBasedUsers(Properties connection, String container, String group, ArrayList<?> attributes,
       String directOnly, String memberType, NativeListener listener, NativeError errors);
 
@@ -1091,19 +1148,32 @@ public class ADHandler {
 
   // ---- Management of contacts, groups, computers and organizational units ----
 
-  /** Creates a contact. It stays when its groups, attributes or flags cannot be written. */
+  /**
+   * Creates a contact. It stays when its groups, attributes or flags cannot be written. Takes <a
+   * href="records.md#attribute-records">attribute records</a> and <a href="records.md#flag-records">flag records</a>.
+   */
   public native long AddContact(Properties connection, String container, String name, ArrayList<?> attributes,
       ArrayList<?> flags, ArrayList<?> groups, NativeError errors);
 
-  /** Changes the one contact that the filter matches. It joins the groups, or leaves them. */
+  /**
+   * Changes the one contact that the filter matches. It joins the groups, or leaves them. Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long SearchAndModifyContact(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean leaveGroups);
 
-  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyContact. */
+  /**
+   * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyContact. Takes <a
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
+   */
   public native long SearchAndModifyContactCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
-  /** Writes attributes of the contact with this braced GUID, and sends it to the listener. */
+  /**
+   * Writes attributes of the contact with this braced GUID, and sends it to the listener. Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long ModifyContact(Properties connection, String guid, ArrayList<?> attributes, ArrayList<?> names,
       NativeListener listener, NativeError errors);
 
@@ -1114,19 +1184,32 @@ public class ADHandler {
   /** Deletes a contact and everything beneath it. An empty DN is refused with a "SEVERE" 0x80070057. */
   public native long DeleteContact(Properties connection, String dn, NativeError errors);
 
-  /** Creates a group with its attributes, and makes it a member of the groups. */
+  /**
+   * Creates a group with its attributes, and makes it a member of the groups. Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long AddGroup(Properties connection, String container, String name, ArrayList<?> attributes,
       ArrayList<?> groups, NativeError errors);
 
-  /** Creates a dynamic distribution list with its attributes. */
+  /**
+   * Creates a dynamic distribution list with its attributes. Takes <a href="records.md#attribute-records">attribute
+   * records</a>.
+   */
   public native long AddDLGroup(
       Properties connection, String container, String name, ArrayList<?> attributes, NativeError errors);
 
-  /** Changes the one group that the filter matches. A refused write returns the server's positive extended error. */
+  /**
+   * Changes the one group that the filter matches. A refused write returns the server's positive extended error. Takes
+   * <a href="records.md#attribute-records">attribute records</a>.
+   */
   public native long SearchAndModifyGroup(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean clearGroups);
 
-  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyGroup. */
+  /**
+   * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyGroup. Takes <a
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
+   */
   public native long SearchAndModifyGroupCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
@@ -1141,7 +1224,10 @@ public class ADHandler {
   public native long AddToCrossForestGroups(
       Properties connection, String memberSid, ArrayList<?> groupDns, NativeError errors);
 
-  /** Creates a computer account. It stays whatever fails afterwards; a refused password is a warning. */
+  /**
+   * Creates a computer account. It stays whatever fails afterwards; a refused password is a warning. Takes <a
+   * href="records.md#attribute-records">attribute records</a> and <a href="records.md#flag-records">flag records</a>.
+   */
   public native long AddComputer(Properties connection, String container, String name, String accountName,
       String password, ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> groups, NativeError errors);
 
@@ -1149,18 +1235,28 @@ public class ADHandler {
   public native void UpdateComputer(
       Properties connection, String sid, ArrayList<?> names, NativeListener listener, NativeError errors);
 
-  /** Changes the one computer that the filter matches. It may leave all its groups before it joins these. */
+  /**
+   * Changes the one computer that the filter matches. It may leave all its groups before it joins these. Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long SearchAndModifyComputer(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, boolean clearGroups);
 
-  /** Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyComputer. */
+  /**
+   * Removes the groups and proxy addresses that the options name, and then works as SearchAndModifyComputer. Takes <a
+   * href="records.md#attribute-records">attribute records</a>. Its <a
+   * href="records.md#options-of-bulk-changes">options</a> ask for a first pass.
+   */
   public native long SearchAndModifyComputerCSV(Properties connection, String container, String filter,
       ArrayList<?> attributes, ArrayList<?> groups, NativeError errors, Properties options);
 
   /** Returns 0 when the object exists and may be read, and otherwise the reason, without an entry. */
   public native long CheckOU(Properties connection, String dn, NativeError errors);
 
-  /** Creates an organizational unit and writes its attributes. The class name is "organizationalUnit" or "OU". */
+  /**
+   * Creates an organizational unit and writes its attributes. The class name is "organizationalUnit" or "OU". Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long CreateOU(
       Properties connection, String className, String name, String parent, ArrayList<?> attributes, NativeError errors);
 
@@ -1168,7 +1264,10 @@ public class ADHandler {
   public native long CreateObject(
       Properties connection, String className, String name, String parent, NativeError errors);
 
-  /** Writes attributes of the one organizational unit that the filter matches. */
+  /**
+   * Writes attributes of the one organizational unit that the filter matches. Takes <a
+   * href="records.md#attribute-records">attribute records</a>.
+   */
   public native long SearchAndModifyOU(
       Properties connection, String container, String filter, ArrayList<?> attributes, NativeError errors);
 
@@ -1182,17 +1281,26 @@ public class ADHandler {
   public native void GetShares(Properties connection, String firstField, String server, String resultPath,
       String sixthField, String separator, NativeError errors);
 
-  /** Applies each trustee's template to a folder or share, down to a depth; -1 is the whole tree. */
+  /**
+   * Applies each trustee's template to a folder or share, down to a depth; -1 is the whole tree. Each trustee's
+   * template holds <a href="records.md#permission-rows">permission rows</a>.
+   */
   public native void ModifyPermissions(Properties connection, String firstField, ArrayList<?> permissions,
       Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
       NativeError errors, Object utf16, String separator);
 
-  /** As {@link #ModifyPermissions}, without a second try when the local path fails. */
+  /**
+   * As {@link #ModifyPermissions}, without a second try when the local path fails. Each trustee's template holds <a
+   * href="records.md#permission-rows">permission rows</a>.
+   */
   public native void ModifyDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
       Properties folder, Properties options, int depth, String resultPath, Object unused, NativeListener listener,
       NativeError errors, Object utf16, String separator);
 
-  /** As {@link #ModifyDFSPermissions}, without a result file or the option ApplyInherit. */
+  /**
+   * As {@link #ModifyDFSPermissions}, without a result file or the option ApplyInherit. Each trustee's template holds
+   * <a href="records.md#permission-rows">permission rows</a>.
+   */
   public native void SetFolderPermissions(Properties connection, ArrayList<?> permissions, Properties folder, int depth,
       Properties options, NativeError errors, NativeListener listener);
 
@@ -1202,7 +1310,10 @@ public class ADHandler {
   /** The server of a DFS link's first target, under "shareName". */
   public native Properties getServerNameOfDFSPath(Properties connection, NativeError errors, String path);
 
-  /** Deletes each trustee's entries that have exactly a row's mask and type. */
+  /**
+   * Deletes each trustee's entries that have exactly a row's mask and type. Each trustee's template holds <a
+   * href="records.md#permission-rows">permission rows</a>.
+   */
   public native void RemoveDFSPermissions(Properties connection, String firstField, ArrayList<?> permissions,
       Properties folder, Object unusedOptions, int unusedDepth, String resultPath, Object unused,
       NativeListener listener, NativeError errors, Object utf16, String separator);
@@ -1210,7 +1321,10 @@ public class ADHandler {
   /** Makes a folder in an existing one. Returns 1 when it did. */
   public native int CreateFolder(Properties connection, String path, NativeError errors);
 
-  /** Shares a folder of the server, with just these permissions. */
+  /**
+   * Shares a folder of the server, with just these permissions. The permissions are <a
+   * href="records.md#permission-rows">permission rows</a> of shares.
+   */
   public native void ShareFolder(Properties connection, String server, String share, String localPath,
       ArrayList<?> permissions, NativeError errors);
 
@@ -1220,7 +1334,10 @@ public class ADHandler {
   /** Returns 1 when the path exists. */
   public native int IsFolderExists(Properties connection, String path, NativeError errors);
 
-  /** Replaces the mailbox's descriptor by one with just these entries, the last row's first. */
+  /**
+   * Replaces the mailbox's descriptor by one with just these entries, the last row's first. The rows are <a
+   * href="records.md#permission-rows">permission rows</a>, each with a "DN".
+   */
   public native void SetMailBoxPermission(Properties connection, ArrayList<?> aceRows, String dn, NativeError errors);
 
   /** Checks the connection and changes nothing. */

@@ -15,7 +15,9 @@ public class ADHandlerForMgmt {
   /**
    * Changes the user with this SID or, without one, this GUID, and sends it back as a row. Its WinNT records may name
    * {@code userFlags}, {@code PasswordExpired}, {@code PrimaryGroupID} and {@code MaxStorage}; another property is
-   * refused with 0x80005006 and a warning, and the other records are still written.
+   * refused with 0x80005006 and a warning, and the other records are still written. Takes <a
+   * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a> and
+   * <a href="records.md#winnt-records">WinNT records</a>.
    */
   public native long ModifyUser(Properties connection, String sid, String guid, String winNTName,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> winNT, ArrayList<?> names, NativeListener listener,
@@ -71,6 +73,8 @@ public class ADHandlerForMgmt {
 
   /**
    * Writes attributes of a group. Then it leaves and joins what the options name or, without them, joins the groups.
+   * Takes <a href="records.md#attribute-records">attribute records</a>. The <a
+   * href="records.md#options-of-bulk-changes">options</a> are described with the bulk changes.
    */
   public native long ModifyGroup(Properties connection, String sid, ArrayList<?> attributes, ArrayList<?> groups,
       Properties options, NativeError errors);
@@ -86,14 +90,17 @@ public class ADHandlerForMgmt {
   // ---- File servers: permissions, DFS, folders and shares ----
 
   /**
-   * Puts each row's entry in front of the folder's DACL. Returns 1 on success. A row whose GUID cannot be read adds no
-   * entry, as a zero GUID in its place would widen or empty what it grants or denies.
+   * Puts each row's entry in front of the folder's DACL. Returns 1 on success. The rows are <a
+   * href="records.md#permission-rows">permission rows</a>, each naming its trustee by "SID" or "DN".
+   * A row whose GUID cannot be read adds no entry, as a zero GUID in its place would widen or empty what it grants or
+   * denies.
    */
   public native int AddACEs(Properties connection, ArrayList<?> aceRows, String path, NativeError errors);
 
   /**
    * Makes a folder whose DACL is the rows' entries alone, protected against inheritance, or that inherits when there
-   * are none. Returns 1 when it did.
+   * are none. Returns 1 when it did. The rows are <a href="records.md#permission-rows">permission rows</a>, each naming
+   * its trustee by "SID" or "DN".
    */
   public native int CreateFolderAll(
       Properties connection, String path, ArrayList<?> aceRows, int unused, NativeError errors);

@@ -13,8 +13,12 @@ public class ADHandlerGPO {
   // ---- Links, options, WMI filters and reports of Group Policy ----
 
   /**
-   * Describes a location and its links; {@code connections} holds other domains by naming context. A link's domain
-   * starts at its first "DC=" in any case, since names in the directory ignore case.
+   * Describes a location and its links; {@code connections} holds other domains by naming context. The <a
+   * href="records.md#connections-by-domain">connections by domain</a> serve GPOs of other domains. The result has the
+   * container's "blkInher", "canName", "objClass", "objName" and "objDN", and under "Results" a row for each link with
+   * "gpoLdapPath", "gpoName" (its display name), "gpoDomName", and the message keys "gpoEnableStatus", "linkStatus" and
+   * "enforceStatus".
+   * A link's domain starts at its first "DC=" in any case, since names in the directory ignore case.
    */
   public native Properties GetLinkedGPODetails(
       Properties connection, String locationGuid, Properties connections, NativeError errors);
@@ -108,7 +112,14 @@ public class ADHandlerGPO {
   public native void GetGPOBlockedInheritanceContainers(
       Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  /** Reports the links that apply to each container, in order of precedence. */
+  /**
+   * Reports the links that apply to each container, in order of precedence. The <a
+   * href="records.md#connections-by-domain">connections by domain</a> must hold the naming context, and serve GPOs of
+   * other domains. A row holds, each in a list, the GPO's "displayName", "flags" and "distinguishedName" when they are
+   * among the attributes, and "gpoDomName"; the container's "linkedObjDN", "linkedObjCN", "linkedObjGUID",
+   * "linkedObjName" and "linkedObjClass"; and "gPOptions", "gpoLinkStatus", "isInherited" ("1" for a link from above),
+   * "inheritancePath", "combinedGUID" and "linkPriority", counted from 1.
+   */
   public native void GetAllGPOLinks(String namingContext, Properties connections, ArrayList<String> attributes,
       ArrayList<String> containerDns, boolean walksUp, boolean includesDisabled, boolean putsEnforcedFirst,
       NativeListener listener, NativeError errors);
