@@ -65,10 +65,11 @@ void ReportStop(const Session& session, Code code, const char* reason) {
   session.errors().ReportWithText(session.details().domainName, Severity::Severe, code);
 }
 
-void ReportRefusal(const Session& session, const Text& refusal) {
+/// The entry is named by the domain, or by what else the refusal is about.
+void ReportRefusal(const Session& session, const Text& refusal, std::optional<TextView> name = std::nullopt) {
   Log(kCourse, "The native call was stopped: an argument was refused: %ws", refusal);
-  session.errors().ReportWithDetail(session.details().domainName, Severity::Severe, hresult::kInvalidArgument, {},
-                                    refusal);
+  session.errors().ReportWithDetail(name.value_or(session.details().domainName), Severity::Severe,
+                                    hresult::kInvalidArgument, {}, refusal);
 }
 
 }  // namespace
@@ -90,8 +91,8 @@ void RunSession(const Call& call, Session& session, FunctionRef<void()> work) {
     const bool ready = !call.connection || session.Init(FromJava<Properties>(*call.connection, 0));
     if (ready || call.options.worksAfterFailedInit) work();
   } catch (const MissingKey& missing) {
-    Log(kCourse, "The native call was stopped: an argument is incomplete, as the connection lacks %ws", missing.key);
-    session.errors().ReportWithText(missing.key, Severity::Severe, hresult::kInvalidArgument);
+    // Refused as a value missing from its Properties, and the entry named by the key.
+    ReportRefusal(session, RefusalOf(call, BadArgument(missing.where, u"is missing")), missing.key);
   } catch (const BadArgument& refused) {
     ReportRefusal(session, RefusalOf(call, refused));
   } catch (const std::bad_alloc&) {

@@ -36,6 +36,7 @@ ServerDetails ServerDetails::Read(const Properties& connection) {
       .ssl = text(u"SSL") == u"true",
       .userDomainName = text(u"USER_DOMAIN_NAME"),
   };
+  if (const ArgumentPlace* place = connection.Place()) details.origin = *place;
   if (const auto status = connection.Find<int32_t>(u"ACCOUNT_LOOKUP_STATUS")) {
     details.accountLookupStatus = static_cast<AccountLookupStatus>(*status);
   }

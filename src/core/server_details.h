@@ -22,7 +22,14 @@ class ConnectionKey;
 /// Thrown where work would build a base, a filter or a name from a key that the connection lacks. The frame reports it
 /// (80070057, with the key as the entry's name) and the native returns its failure value.
 struct MissingKey {
+  /// Names the key below the place of the Properties that lack it.
+  MissingKey(TextView name, const ArgumentPlace& connection) : key(name), where(connection) {
+    where.path += Concat(u": ", name);
+    where.isKey = true;
+  }
+
   TextView key;
+  ArgumentPlace where;
 };
 
 /// The connection of one call: what Java's connection Properties say, and the controller that was chosen.
@@ -59,6 +66,9 @@ struct ServerDetails {
   Text userDistinguishedName;
   /// The network user name and the password, for every bind of the call.
   Credentials credentials;
+
+  /// Where the connection's Properties are among the native's arguments, so that a missing key is named there.
+  ArgumentPlace origin{.argument = 0};
 
   Text chosenDC;
   /// "LDAP://dc/" or "LDAP://dc:636/": how every bind path on the chosen controller begins.
@@ -102,7 +112,7 @@ class ConnectionKey {
 
 inline const Text& ServerDetails::Require(ConnectionKey key) const {
   const Text& value = this->*key.field();
-  if (value.empty()) throw MissingKey{key.name()};
+  if (value.empty()) throw MissingKey(key.name(), origin);
   return value;
 }
 

@@ -28,7 +28,8 @@ MigratedAccount ReadAccount(const Properties& connection, Text controller, const
   // Windows would end the name there, and take another account.
   if (name.contains(u'\0')) throw BadArgument(Text(argument) + u" holds a null character");
   const std::optional<Text> domain = connection.GetProperty(u"DOMAIN_DNS_NAME");
-  if (!domain || domain->empty()) throw MissingKey{u"DOMAIN_DNS_NAME"};
+  if (!domain || domain->empty())
+    throw MissingKey(u"DOMAIN_DNS_NAME", connection.Place() ? *connection.Place() : ArgumentPlace());
   return {.domain = *domain,
           .controller = std::move(controller),
           .name = name,

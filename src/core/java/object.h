@@ -84,6 +84,8 @@ class JavaObject {
 
   /// Whether it came from the native's arguments.
   bool HasPlace() const { return place_ != nullptr; }
+  /// Where it is among the native's arguments; null when it came from elsewhere.
+  const ArgumentPlace* Place() const { return place_.get(); }
   /// The same object, as the argument with this number. What is read from it knows its place too.
   JavaObject AsArgument(int argument) const;
   /// A value read from this object at this step, which so learns its place: ", element 2" or ": ATTRIB_VALUE".

@@ -28,8 +28,6 @@ class ConnectionSweepTest extends Sweep {
   private static final Set<String> KEYS_TO_BIND = Set.of("DOMAIN_CONTROLLER_LIST", "DEFAULT_NAMING_CONTEXT",
       "IS_AUTHENTICATION_REQUIRED", "USER_DOMAIN_NAME", "USER_NAME", "PASSWORD");
 
-  private static final String LACKS = "as the connection lacks ";
-
   private static final String CONFIGURATION = "CONFIGURATION_NAMING_CONTEXT";
   private static final String SCHEMA = "SCHEMA_NAMING_CONTEXT";
   private static final String DNS_NAME = "DOMAIN_DNS_NAME";
@@ -100,7 +98,7 @@ class ConnectionSweepTest extends Sweep {
       make(call, "the README's keys");
       List<String> keys = FURTHER_KEYS.get(method.getName());
       if (keys == null) {
-        List<String> stops = log.containing(LACKS);
+        List<String> stops = log.containing(REFUSAL);
         expect(stops.isEmpty(), method.getName(), "needs more than the README's keys: " + stops);
       } else {
         expectStopForLack(call, keys);
