@@ -48,8 +48,9 @@ Verdict CheckDomain(const Session& session, const ValidController& controller) {
   const ServerDetails& details = session.details();
   Log(kCourse, "Validatting the Domain: %ws and the DC: %ws ", details.domainName, controller.name);
   const Text path = Concat(u"LDAP://", controller.name, controller.flags == kSslFlags ? u":636" : u"", u"/RootDSE");
+  // Still a part of choosing the controller, so a controller that has stopped answering is not waited for.
   const Result<DirectoryEntry> root =
-      session.directory().Open(path, details.credentials, controller.flags, {u"defaultNamingContext"});
+      session.directory().Probe(path, details.credentials, controller.flags, {u"defaultNamingContext"});
   Log(kCourse, "ldapDCPath for Getting thier defaultNamgContext is %ws", path);
   if (!root) {
     Log(kCourse, "Bind failed in validatting Domain Name,hr %x", root.error());

@@ -24,11 +24,12 @@ Result<DirectoryEntry> Directory::Open(TextView path, const Credentials& credent
   return DirectoryEntry::OpenOn(std::move(*server), parsed->object, attributes);
 }
 
-Result<DirectoryEntry> Directory::Probe(TextView path, const Credentials& credentials, BindFlags flags) {
+Result<DirectoryEntry> Directory::Probe(TextView path, const Credentials& credentials, BindFlags flags,
+                                        const Names& attributes) {
   call_->readLimitSeconds = ldap::kConnectLimitSeconds;
   const std::unique_ptr<CallState, decltype([](CallState* call) { call->readLimitSeconds = ldap::kReplyLimitSeconds; })>
       restored(call_.get());
-  Result<DirectoryEntry> entry = Open(path, credentials, flags);
+  Result<DirectoryEntry> entry = Open(path, credentials, flags, attributes);
   if (!entry && entry.error().ldapResult() == ldap::kTimeout) return Fail(ToStatus(ldap::kServerDown));
   return entry;
 }

@@ -174,7 +174,8 @@ class Directory {
                               const Names& attributes = {});
   /// Opens as Open does, to choose between servers: one that leaves a request of the opening unanswered for the
   /// connect limit is down (hresult::kServerDown). The entry waits for later answers as one from Open does.
-  Result<DirectoryEntry> Probe(TextView path, const Credentials& credentials, BindFlags flags);
+  Result<DirectoryEntry> Probe(TextView path, const Credentials& credentials, BindFlags flags,
+                               const Names& attributes = {});
 
  private:
   std::shared_ptr<directory::CallState> call_;

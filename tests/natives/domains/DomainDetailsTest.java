@@ -105,6 +105,18 @@ class DomainDetailsTest extends NativeTest {
   }
 
   @Test
+  void aControllerThatStopsAnsweringWhileItsDomainIsCheckedIsNotWaitedFor() {
+    try (StrictFront front = StrictFront.start()) {
+      // The read of the root DSE that finds which domain the controller serves.
+      front.ignore(
+          1, request -> request.isBaseRead() && request.attributes().contains("objectClass") && request.dn().isEmpty());
+      assertTimeoutPreemptively(Duration.ofSeconds(CONNECT_LIMIT_SECONDS + 10),
+          () -> assertRejected(front.connection(), "SEVERE example.test  failure.unable_to_get_domain_dns/flat_name"));
+      assertTrue(front.faultsStruck());
+    }
+  }
+
+  @Test
   @Tag("windows")
   void anAccountIsAnAdministratorThroughAnyNesting() {
     AdObject ann = ou.userWithPassword("Ann");
