@@ -31,10 +31,15 @@ struct Credentials {
   /// Whether some account could have them. The process always can.
   bool CouldLogOn() const {
     if (!user) return true;
-    const size_t separator = user->find(u'\\');
-    if (separator == Text::npos) return CouldBeAccount(*user, u"", password);
     const TextView account(*user);
-    return CouldBeAccount(account.substr(separator + 1), account.substr(0, separator), password);
+    const size_t separator = account.find(u'\\');
+    if (separator != Text::npos) {
+      return CouldBeAccount(account.substr(separator + 1), account.substr(0, separator), password);
+    }
+    // A logon name, "name@domain", whose suffix may be as long as a domain's name.
+    const size_t at = account.rfind(u'@');
+    if (at == Text::npos) return CouldBeAccount(account, u"", password);
+    return CouldBeAccount(account.substr(0, at), account.substr(at + 1), password);
   }
 };
 

@@ -111,6 +111,14 @@ class SessionTest extends NativeTest {
     // The longest password that takes the most bytes in UTF-8.
     String widest = "\u20ac".repeat(LONGEST_NAME_OR_PASSWORD);
     assertEquals(wrongPassword, refusal(connection().password(widest), widest));
+    // The longest logon name that an account could have, and one longer.
+    String unknown = "nobody@" + DC1.dnsName;
+    List<String> wrongLogonName = refusal(connection().with("USER_NAME", unknown), unknown);
+    for (String name : List.of("x".repeat(LONGEST_NAME_OR_PASSWORD) + "@"
+                 + "y".repeat(LONGEST_DOMAIN),
+             "x".repeat(LONGEST_NAME_OR_PASSWORD + 1) + "@" + DC1.dnsName)) {
+      assertEquals(wrongLogonName, refusal(connection().with("USER_NAME", name), name), name.length() + " characters");
+    }
   }
 
   @Test

@@ -19,8 +19,10 @@ TEST(Credentials, OnlyWhatAnAccountCouldHaveMayLogOn) {
       {{u"EXAMPLE\\ann", Filler(257)}, false},
       // The domain holds no backslash, and what follows the first one is the name.
       {{Concat(u"EXAMPLE\\", Filler(250), u"\\", Filler(5)), u"secret"}, true},
-      {{Concat(Filler(250), u"@example.test"), u"secret"}, false},
-      {{Concat(Filler(243), u"@example.test"), u"secret"}, true},
+      // A logon name may be as long as an account's name and a domain's together.
+      {{Concat(Filler(256), u"@", Filler(255)), u"secret"}, true},
+      {{Concat(Filler(257), u"@example.test"), u"secret"}, false},
+      {{Concat(u"ann@", Filler(256)), u"secret"}, false},
       {{std::nullopt, Filler(70'000)}, true},
   };
   for (const auto& [credentials, couldLogOn] : cases) {
