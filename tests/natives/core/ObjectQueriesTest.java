@@ -12,7 +12,6 @@ import static support.DirectoryAce.grant;
 import static support.Values.assertHolds;
 import static support.Values.list;
 import static support.Values.properties;
-import static support.Values.value;
 import static support.Values.values;
 
 import java.io.IOException;
