@@ -12,7 +12,6 @@ import static support.DirectoryAce.grant;
 import static support.Values.assertHolds;
 import static support.Values.list;
 import static support.Values.properties;
-import static support.Values.value;
 import static support.Values.values;
 
 import java.io.IOException;
@@ -53,31 +52,24 @@ class ObjectQueriesTest extends NativeTest {
     errors.assertNone();
   }
 
+  /** A photo of one value or several is exported once, with the bytes of its first value. */
   @Test
-  void aPhotoIsExportedForThePropertyPage() throws IOException {
-    AdObject ann = ou.user("Ann", "jpegPhoto", new byte[] {1, 2, 3});
-    String path = "..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos\\jpegPhoto\\" + ann.guid();
-    Path file = Path.of(path.replace('\\', '/'));
-    Files.createDirectories(file.getParent());
+  void aPhotoIsExportedForThePropertyPageWithItsFirstValue() throws IOException {
+    Object[][] cases = {{"One", list(new byte[] {1, 2, 3})}, {"Two", list(new byte[] {1, 2, 3}, new byte[] {4, 5})}};
+    for (Object[] each : cases) {
+      AdObject user = ou.user((String) each[0], "jpegPhoto", each[1]);
+      List<byte[]> photos = user.allBytes("jpegPhoto");
+      assertEquals(((List<?>) each[1]).size(), photos.size(), (String) each[0]);
+      String path = "..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos\\jpegPhoto\\" + user.guid();
+      Path file = Path.of(path.replace('\\', '/'));
+      Files.createDirectories(file.getParent());
 
-    assertEquals(
-        path, value(handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors), "jpegPhoto"));
-    assertArrayEquals(new byte[] {1, 2, 3}, Files.readAllBytes(file));
-  }
-
-  @Test
-  void onlyTheFirstOfSeveralPhotosIsExported() throws IOException {
-    AdObject ann = ou.user("Ann", "jpegPhoto", list(new byte[] {1, 2, 3}, new byte[] {4, 5}));
-    List<byte[]> photos = ann.allBytes("jpegPhoto");
-    assertEquals(2, photos.size());
-    String path = "..\\webapps\\vekt\\temp\\userPhotos\\layoutCachedPhotos\\ADPhotos\\jpegPhoto\\" + ann.guid();
-    Path file = Path.of(path.replace('\\', '/'));
-    Files.createDirectories(file.getParent());
-
-    assertEquals(
-        list(path), handler.GetObjectProperties(connection(), ann.dn(), list("jpegPhoto"), errors).get("jpegPhoto"));
+      assertEquals(list(path),
+          handler.GetObjectProperties(connection(), user.dn(), list("jpegPhoto"), errors).get("jpegPhoto"),
+          (String) each[0]);
+      assertArrayEquals(photos.get(0), Files.readAllBytes(file), (String) each[0]);
+    }
     errors.assertNone();
-    assertArrayEquals(photos.get(0), Files.readAllBytes(file));
   }
 
   @Test

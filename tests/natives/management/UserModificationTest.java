@@ -73,7 +73,9 @@ class UserModificationTest extends NativeTest {
         write(text("title", "Größe 長"), firstTwo, text(CLEAR, "info"), text(APPEND, "otherPager", "3"),
             text(DELETE, "otherMobile", "1"), record(DN, "manager", boss.dn()),
             record(BOOLEAN, "msNPAllowDialin", "tRue"), record(BOOLEAN, "showInAdvancedViewOnly", "1"),
-            record(INTEGER, "codePage", " 12abc"), record(23, "facsimileTelephoneNumber", "555"),
+            record(INTEGER, "codePage", " 12abc"), record(15, "wWWHomePage", "\\\\fs\\home 1"),
+            record(15, "url", "a:1", "b:2"), record(19, "department", "19 Sales"),
+            record(23, "facsimileTelephoneNumber", "+1 555 0123"),
             record(LARGE_INTEGER, "accountExpires", 133_000_000_000_000_001L),
             record(TIME, "msTSExpireDate", 116_444_736_000_000_000L),
             record(OCTETS, "thumbnailPhoto", list((byte) 0, (byte) -1)), record(OCTETS, "jpegPhoto", list())));
@@ -81,27 +83,15 @@ class UserModificationTest extends NativeTest {
     errors.assertNone();
     assertEquals("Größe 長", value(listener.onlyRow(), "title"));
     Map.of("manager", boss.dn(), "msNPAllowDialin", "TRUE", "showInAdvancedViewOnly", "FALSE", "codePage", "12",
-           "facsimileTelephoneNumber", "555", "accountExpires", "133000000000000001", "msTSExpireDate",
-           "19700101000000.0Z", "otherMobile", "2")
+           "wWWHomePage", "\\\\fs\\home 1", "department", "19 Sales", "facsimileTelephoneNumber", "+1 555 0123",
+           "accountExpires", "133000000000000001", "msTSExpireDate", "19700101000000.0Z", "otherMobile", "2")
         .forEach((attribute, expected) -> assertEquals(List.of(expected), ann.getAll(attribute), attribute));
+    assertHolds(ann.getAll("url"), "a:1", "b:2");
     assertHolds(ann.getAll("otherTelephone"), "1", "2");
     assertHolds(ann.getAll("otherPager"), "1", "2", "3");
     assertArrayEquals(new byte[] {0, -1}, ann.bytes("thumbnailPhoto"));
     assertNull(ann.get("info"));
     assertNull(ann.get("jpegPhoto"));
-  }
-
-  @Test
-  void writesPathsTypedNamesAndFaxNumbersAsText() {
-    assertEquals(0,
-        write(record(15, "wWWHomePage", "\\\\fs\\home 1"), record(15, "url", "a:1", "b:2"),
-            record(19, "department", "19 Sales"), record(23, "facsimileTelephoneNumber", "+1 555 0123")));
-
-    errors.assertNone();
-    Map.of("wWWHomePage", List.of("\\\\fs\\home 1"), "department", List.of("19 Sales"), "facsimileTelephoneNumber",
-           List.of("+1 555 0123"))
-        .forEach((attribute, expected) -> assertEquals(expected, ann.getAll(attribute), attribute));
-    assertHolds(ann.getAll("url"), "a:1", "b:2");
   }
 
   @Test

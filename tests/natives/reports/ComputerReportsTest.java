@@ -137,10 +137,11 @@ class ComputerReportsTest extends ReportCases {
     assertEquals("Domain Computers", value(bare, "primaryGroupID"));
     assertEquals(List.of("Ann"), column((List<?>) bare.get("managedBy"), "cn"));
     // The computer is read as an object, whose memberOf does not end with the primary group as a search row's does.
-    for (Properties patched : listener.rows().subList(0, 4)) {
-      if (value(patched, "name").equals("Patched")) {
-        assertEquals(List.of("Inner"), column((List<?>) patched.get("memberOf"), "cn"));
-      }
+    List<Properties> patched = new ArrayList<>(listener.rows().subList(0, 4));
+    patched.removeIf(computer -> !value(computer, "name").equals("Patched"));
+    assertEquals(2, patched.size(), listener.rows()::toString);
+    for (Properties row : patched) {
+      assertEquals(List.of("Inner"), column((List<?>) row.get("memberOf"), "cn"));
     }
   }
 

@@ -76,43 +76,25 @@ TEST_F(RegistryTest, ChangesWhatIsBelowACreatedKey) {
   EXPECT_EQ(root.DeleteKey(u"A\\B").code(), win32::kFileNotFound);
 }
 
-TEST_F(RegistryTest, ValuesReadBackAsExactlyTheirBytes) {
-  const struct {
-    TextView name;
-    RegistryValue value;
-  } cases[] = {
-      {u"Dword", {RegistryType::Dword, {7, 0, 0, 0}}},
-      {u"Qword", {RegistryType::Qword, {1, 2, 3, 4, 5, 6, 7, 8}}},
-      {u"String", {RegistryType::String, ToUtf16Bytes(TextView(u"ab\0", 3))}},
-      {u"Texts", {RegistryType::MultiString, ToUtf16Bytes(TextView(u"a\0bc\0\0", 6))}},
-      {u"Empty", {RegistryType::Binary, {}}},
-      {u"Odd", {RegistryType{12}, {0xAB}}},
-  };
-  const RegistryKey key = RegistryKey::Local(RegistryRoot::CurrentUser).Create(u"VektTest").value();
-  for (const auto& [name, value] : cases) ASSERT_TRUE(key.Write(name, value).ok()) << ToUtf8(name);
-
-  for (const auto& [name, value] : cases) {
-    const RegistryValue read = key.Read(name).value();
-    EXPECT_EQ(read.type, value.type) << ToUtf8(name);
-    EXPECT_EQ(read.data, value.data) << ToUtf8(name);
-  }
-}
-
 // Windows' limits: 255 characters for a key's name, 16,383 for a value's.
 TEST_F(RegistryTest, KeepsNamesAtTheirLongestAndEveryValueByteForByte) {
   const Text longKey(255, u'k');
-  // Each type has a name of its own, the longest 16,382 characters.
-  const auto nameOf = [](const RegistryValue& value) { return Text(16'383 - static_cast<size_t>(value.type), u'v'); };
   const RegistryKey root = RegistryKey::Local(RegistryRoot::CurrentUser).Create(u"VektTest").value();
   ASSERT_TRUE(root.Create(longKey).value().Write(u"", {RegistryType::Dword, {1, 0, 0, 0}}).ok());
 
+  // Each value has a name of its own, the first 16,382 characters long.
   const RegistryValue written[] = {
       {RegistryType::String, ToUtf16Bytes(TextView(u"text\0", 5))},
       {RegistryType::ExpandString, ToUtf16Bytes(TextView(u"%TEMP%\0", 7))},
       {RegistryType::MultiString, ToUtf16Bytes(TextView(u"a\0bc\0\0", 6))},
       {RegistryType::Binary, {0, 1, 2}},
+      {RegistryType::Binary, {}},
       {RegistryType::Dword, {0x78, 0x56, 0x34, 0x12}},
       {RegistryType::Qword, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {RegistryType{12}, {0xAB}},
+  };
+  const auto nameOf = [&](const RegistryValue& value) {
+    return Text(16'382 - static_cast<size_t>(&value - written), u'v');
   };
   for (const RegistryValue& value : written) {
     ASSERT_TRUE(root.Write(nameOf(value), value).ok()) << static_cast<int>(value.type);
@@ -126,8 +108,8 @@ TEST_F(RegistryTest, KeepsNamesAtTheirLongestAndEveryValueByteForByte) {
   const auto values = root.ListValues().value();
   ASSERT_EQ(values.size(), std::size(written));
   for (const RegistryValue& value : written) {
-    SCOPED_TRACE(static_cast<int>(value.type));
     const Text name = nameOf(value);
+    SCOPED_TRACE(name.size());
     const Result<RegistryValue> read = root.Read(name);
     EXPECT_EQ(read.value().type, value.type);
     EXPECT_EQ(read->data, value.data);
