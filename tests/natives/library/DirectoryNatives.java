@@ -2,15 +2,18 @@ package natives.library;
 
 import static java.util.stream.Collectors.toCollection;
 
+import java.util.List;
 import java.util.Map;
 import java.util.Set;
+import java.util.TreeMap;
 import java.util.TreeSet;
 import java.util.stream.Stream;
 
 /**
  * What the natives reach besides the directory decides where they can be swept: under Wine there is the directory of
  * the test domain and nothing else, no file server, remote registry, service, SYSVOL, second controller or other
- * forest. This is the one list of the natives that the sweep calls there.
+ * forest. Every native is named here once, by what it reaches, so a new one must be placed, and the sweep calls there
+ * those of the first two lists.
  */
 final class DirectoryNatives {
   /** Those that reach the directory of the connection's controllers and catalogs, and nothing else. */
@@ -102,9 +105,54 @@ final class DirectoryNatives {
       Map.entry("SetObjectPermissions", "SEVERE 6 "), Map.entry("UpdateGpoRegSetting", "SEVERE 6 "),
       Map.entry("WriteToFile", "SEVERE 3 tirn.gpo_mgmt.security.native_error.file_access_error"));
 
+  /** Those that reach beyond the directory, by what they reach; they are not swept under Wine. */
+  static final Map<String, Set<String>> BEYOND_THE_DIRECTORY = Map.ofEntries(
+      Map.entry("file servers: their folders, files, shares and DFS namespaces",
+          Set.of("AddACEs", "BelongsToClusterSharedVolume", "CreateFolder", "CreateFolderAll", "GetAllShares",
+              "GetFilesAndFolderPermissions", "GetFilesForShare", "GetFilesOverAnyControl", "GetFilesOverFullControl",
+              "GetFolderPermissions", "GetFolderPermissionsFromLocal", "GetNTFSPermissionsForFolders",
+              "GetNonInheritableFiles", "GetPermissionsDetails", "GetShareFolderInfo", "GetSharePermissions",
+              "GetSharePermissionsForFolders", "GetShares", "GetSharesForServer", "GetSubDirectoryList",
+              "IsFolderExists", "ListDFSNamespaces", "ModifyDFSPermissions", "ModifyPermissions", "MoveFilesOnly",
+              "MoveFolder", "RemoveDFSPermissions", "RemoveFolder", "RemoveSharedFolder", "SetFolderPermission",
+              "SetFolderPermissions", "ShareFolder", "getServerNameOfDFSPath")),
+      Map.entry("controllers named by the caller, their clocks, services, event logs and replication",
+          Set.of("DcSelectionIntelligence", "GetDCName", "GetDcCurrentTime", "GetGCList", "GetInActiveUsers",
+              "GetLingeringObjectCompletionStatus", "GetNeverLoggedInUsers", "GetObjectReplicationStatus",
+              "GetOtherDomainObjects", "GetRealLastLogon", "GetRecentlyBadLoginUsers", "GetRecentlyLoggedOnUsers",
+              "GetReplicationStatus", "GetSearchObjects", "GetSystemTime", "GetUsersRealLastLogon", "InstallAgent",
+              "StartServiceWithAuthentication", "SyncDCTime", "TriggerLingeringObjects", "TriggerReplication",
+              "UninstallAgent")),
+      Map.entry("this machine: its domain, locale, clock and registry",
+          Set.of("GetDotNetFrameworkRegValue", "GetLocalDomain", "GetLocalRootDomainNamingContext", "GetLocaleID",
+              "GetTimeZoneBias", "GetValidDomains", "IsLocalDomain", "IsWin8orLater")),
+      Map.entry("the Group Policy engine and SYSVOL",
+          Set.of("DeleteGPO", "GetAllRegSettingDetails", "GetGPOVersionComp", "GetGPOsWithScript",
+              "GetRegSettingDetails", "GetRegSettingsState")),
+      Map.entry("the other forest, and the SID history of another domain",
+          Set.of("AddToCrossForestGroups", "LookupSID", "MigrateSIDHistory")),
+      Map.entry("the dial-in and terminal-services settings that Windows keeps",
+          Set.of("GetUsersWithTerminalServerAccess", "SetDialInProps", "SetTerminalServiceProps")));
+
   /** All that the sweep calls under Wine. */
   static final Set<String> UNDER_WINE =
       Stream.concat(ONLY_DIRECTORY.stream(), REFUSED_UNDER_WINE.keySet().stream()).collect(toCollection(TreeSet::new));
 
   private DirectoryNatives() {}
+
+  /** Each native is in exactly one of the lists, and each listed name is a native's. */
+  static void assertEachListedOnce(List<String> natives) {
+    Map<String, Integer> listed = new TreeMap<>();
+    Stream.of(ONLY_DIRECTORY, REFUSED_UNDER_WINE.keySet())
+        .flatMap(Set::stream)
+        .forEach(name -> listed.merge(name, 1, Integer::sum));
+    BEYOND_THE_DIRECTORY.values().stream().flatMap(Set::stream).forEach(name -> listed.merge(name, 1, Integer::sum));
+    Set<String> unlisted = new TreeSet<>(natives);
+    unlisted.removeAll(listed.keySet());
+    listed.keySet().removeIf(name -> natives.contains(name) && listed.get(name) == 1);
+    if (!unlisted.isEmpty() || !listed.isEmpty()) {
+      throw new IllegalStateException(
+          "Natives not listed by what they reach: " + unlisted + "; listed twice or no native: " + listed.keySet());
+    }
+  }
 }

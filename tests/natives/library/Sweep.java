@@ -195,11 +195,7 @@ abstract class Sweep extends NativeTest {
                                 .filter(method -> !method.getName().endsWith("ClassIDs"))
                                 .sorted(Comparator.comparing(Method::getName))
                                 .collect(toList());
-    Set<String> unknown = new TreeSet<>(DirectoryNatives.UNDER_WINE);
-    declared.forEach(method -> unknown.remove(method.getName()));
-    if (!unknown.isEmpty()) {
-      throw new IllegalStateException("Listed to be swept under Wine, but no native: " + unknown);
-    }
+    DirectoryNatives.assertEachListedOnce(declared.stream().map(Method::getName).collect(toList()));
     return declared.stream()
         .filter(method -> method.getName().matches(Objects.requireNonNullElse(System.getenv("VEKT_NATIVES"), ".*")))
         .filter(method -> !ON_WINDOWS || DirectoryNatives.UNDER_WINE.contains(method.getName()))
