@@ -111,6 +111,8 @@ int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
     Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
     return 1;
   }
+  // The catalog is asked from the forest's root, and a check that stops there has searched nothing.
+  if (catalog) details().Require(u"ROOT_DOMAIN_NAMING_CONTEXT");
   const int32_t result = IsAdministrator(*this, catalog);
   Log(kCourse, "Checking AdminPrivelage Finished..");
   return result;

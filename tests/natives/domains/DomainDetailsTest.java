@@ -138,6 +138,20 @@ class DomainDetailsTest extends NativeTest {
 
   @Test
   @Tag("windows")
+  void aCatalogIsAskedOnlyFromTheForestRoot() {
+    Properties withoutRoot = connection().as(ou.userWithPassword("Ann")).without("ROOT_DOMAIN_NAMING_CONTEXT");
+
+    assertEquals(0, handler.CheckAdminPrivilegeGC(withoutRoot, DC1.host, errors));
+    assertEquals("ROOT_DOMAIN_NAMING_CONTEXT", errors.assertOnly("SEVERE", "80070057").name);
+    log.assertLacks("ldapQuery is");
+
+    reset();
+    assertEquals(0, handler.CheckAdminPrivilegeGC(withoutRoot, null, errors));
+    errors.assertNone();
+  }
+
+  @Test
+  @Tag("windows")
   void factsOfTheConfiguredDomain() {
     assertEquals(DC1.root().sid(), handler.GetDomainSid(connection(), errors));
     assertEquals(DC1.root().guid(), handler.GetDomainGuid(connection(), errors));
