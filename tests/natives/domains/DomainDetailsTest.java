@@ -138,6 +138,20 @@ class DomainDetailsTest extends NativeTest {
 
   @Test
   @Tag("windows")
+  void anAccountWithoutItsDomainOrNameIsNotLookedFor() {
+    AdObject ann = ou.userWithPassword("Ann");
+    for (String key : List.of("USER_DOMAIN_NAME", "USER_NAME")) {
+      reset();
+      Properties lacking = connection().as(ann).with("USER_DISTINGUISHED_NAME", ann.logonName()).without(key);
+      assertEquals(1, handler.CheckAdminPrivilegeGC(lacking, null, errors), key);
+      log.assertContains("Usrfilter is:", "Either UsrDN or GrpDN Null or GrpDN1 null,so AdminPrivelage Unchecked");
+      assertEquals(3, log.containing("ldapQuery is").size(), key + ": the searches for the three groups alone");
+      errors.assertNone();
+    }
+  }
+
+  @Test
+  @Tag("windows")
   void aCatalogIsAskedOnlyFromTheForestRoot() {
     Properties withoutRoot = connection().as(ou.userWithPassword("Ann")).without("ROOT_DOMAIN_NAMING_CONTEXT");
 
