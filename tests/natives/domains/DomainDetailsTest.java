@@ -59,6 +59,15 @@ class DomainDetailsTest extends NativeTest {
 
   @Test
   @Tag("windows")
+  void anAccountWithoutItsDomainHasNoDomainToName() {
+    Properties details = handler.GetDomainDetails(connection().onlyTheReadmeKeys(), errors);
+
+    assertEquals(DC1.flatName, details.get("DOMAIN_FLAT_NAME"));
+    assertEquals(List.of("-", "-"), List.of(details.get("USER_DOMAIN_DNS_NAME"), details.get("USER_DOMAIN_FLAT_NAME")));
+  }
+
+  @Test
+  @Tag("windows")
   void aConfigurationWithoutAUsableControllerGivesNothing() {
     String down = "WARNING " + Hosts.REFUSING + " 8007203a warning.server_not_opertional";
     String refused = "WARNING " + DC1.host + " 8007052e warning.username/password.wrong";
