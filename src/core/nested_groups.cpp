@@ -176,7 +176,7 @@ void LogTrusteeSids(LogLevel level, const Texts& sids) {
 bool CheckMembershipUsingGC(const Session& session, TextView catalog, const Text& member, TextView group,
                             const Texts& furtherMembers) {
   const ServerDetails& details = session.details();
-  const Text path = Concat(u"GC://", catalog, u"/", details.rootDomainNamingContext);
+  const Text path = Concat(u"GC://", catalog, u"/", details.Require(u"ROOT_DOMAIN_NAMING_CONTEXT"));
   Log(kCourse, "[GCPath %ws\t networkUserName %ws\t]", path, details.credentials.user);
   const Result<DirectoryEntry> forest = session.Open(path);
   if (!forest) {

@@ -65,6 +65,14 @@ Text AccountFilter(const ServerDetails& details) {
   return filter(u"(objectCategory=computer)(objectClass=computer)", workstation::ComputerName() + u"$");
 }
 
+/// None when the connection lacks the account's domain or name: a search would go to this machine's own domain, or
+/// look for an empty name.
+std::optional<Text> GetAccountDN(const Session& session, TextView filter, TextView host) {
+  const std::optional<Text>& name = session.details().userName;
+  if (host.empty() || (name && name->empty())) return std::nullopt;
+  return GetObjectDN(session, filter, host);
+}
+
 bool IsEnterpriseAdminInCatalog(const Session& session, const Text& catalog, const Text& account, const Texts& groups) {
   const std::optional<Text> admins = GetObjectDN(session, kEnterpriseAdmins, catalog, Service::GlobalCatalog);
   Log(kCourse, "grpDNGC is %ws\n", admins);
@@ -81,7 +89,7 @@ int32_t IsAdministrator(const Session& session, const std::optional<Text>& catal
   Log(kCourse, "Grpfilter1 is:%ws\n", kAdministrators);
   Log(kCourse, "Grpfilter2 is:%ws\n", kEnterpriseAdmins);
 
-  const std::optional<Text> account = GetObjectDN(session, accountFilter, accountHost);
+  const std::optional<Text> account = GetAccountDN(session, accountFilter, accountHost);
   const std::optional<Text> domainAdmins = GetObjectDN(session, kDomainAdmins, details.chosenDC);
   const std::optional<Text> administrators = GetObjectDN(session, kAdministrators, details.chosenDC);
   // Only a forest's root domain has this one.
@@ -111,6 +119,8 @@ int32_t DomainConfig::CheckAdminPrivilege(const std::optional<Text>& catalog) {
     Log(kCourse, "Either Domain DNS 0r FLAT Name is Null and AdminPrivelage defaulted to true");
     return 1;
   }
+  // The catalog is asked from the forest's root, and a check that stops there has searched nothing.
+  if (catalog) details().Require(u"ROOT_DOMAIN_NAMING_CONTEXT");
   const int32_t result = IsAdministrator(*this, catalog);
   Log(kCourse, "Checking AdminPrivelage Finished..");
   return result;

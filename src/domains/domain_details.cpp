@@ -101,7 +101,9 @@ class DetailsReader {
     const auto ofDomain = [&](DomainNameForm form) {
       return GetDomainName(root, details_.chosenDC, details_.defaultNamingContext, form);
     };
-    const auto ofAccount = [&](LocatorQuery::Form form) {
+    const auto ofAccount = [&](LocatorQuery::Form form) -> std::optional<Text> {
+      // Without a name the locator would answer for this machine's own domain.
+      if (details_.userDomainName.empty()) return std::nullopt;
       const Result<LocatedController> located = LocateController({.domain = details_.userDomainName, .form = form});
       return located ? std::optional(located->domain) : std::nullopt;
     };

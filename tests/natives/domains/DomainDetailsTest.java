@@ -59,6 +59,15 @@ class DomainDetailsTest extends NativeTest {
 
   @Test
   @Tag("windows")
+  void anAccountWithoutItsDomainHasNoDomainToName() {
+    Properties details = handler.GetDomainDetails(connection().onlyTheReadmeKeys(), errors);
+
+    assertEquals(DC1.flatName, details.get("DOMAIN_FLAT_NAME"));
+    assertEquals(List.of("-", "-"), List.of(details.get("USER_DOMAIN_DNS_NAME"), details.get("USER_DOMAIN_FLAT_NAME")));
+  }
+
+  @Test
+  @Tag("windows")
   void aConfigurationWithoutAUsableControllerGivesNothing() {
     String down = "WARNING " + Hosts.REFUSING + " 8007203a warning.server_not_opertional";
     String refused = "WARNING " + DC1.host + " 8007052e warning.username/password.wrong";
@@ -146,6 +155,34 @@ class DomainDetailsTest extends NativeTest {
       log.assertLacks("Checking AdminPrivelage Finished..");
       errors.assertNone();
     }
+  }
+
+  @Test
+  @Tag("windows")
+  void anAccountWithoutItsDomainOrNameIsNotLookedFor() {
+    AdObject ann = ou.userWithPassword("Ann");
+    for (String key : List.of("USER_DOMAIN_NAME", "USER_NAME")) {
+      reset();
+      Properties lacking = connection().as(ann).with("USER_DISTINGUISHED_NAME", ann.logonName()).without(key);
+      assertEquals(1, handler.CheckAdminPrivilegeGC(lacking, null, errors), key);
+      log.assertContains("Usrfilter is:", "Either UsrDN or GrpDN Null or GrpDN1 null,so AdminPrivelage Unchecked");
+      assertEquals(3, log.containing("ldapQuery is").size(), key + ": the searches for the three groups alone");
+      errors.assertNone();
+    }
+  }
+
+  @Test
+  @Tag("windows")
+  void aCatalogIsAskedOnlyFromTheForestRoot() {
+    Properties withoutRoot = connection().as(ou.userWithPassword("Ann")).without("ROOT_DOMAIN_NAMING_CONTEXT");
+
+    assertEquals(0, handler.CheckAdminPrivilegeGC(withoutRoot, DC1.host, errors));
+    assertEquals("ROOT_DOMAIN_NAMING_CONTEXT", errors.assertOnly("SEVERE", "80070057").name);
+    log.assertLacks("ldapQuery is");
+
+    reset();
+    assertEquals(0, handler.CheckAdminPrivilegeGC(withoutRoot, null, errors));
+    errors.assertNone();
   }
 
   @Test
