@@ -517,8 +517,8 @@ public class ADHandler {
   public native ArrayList<?> GetExtendedRights(Properties connection, String schemaIdGuid, NativeError errors);
 
   /**
-   * Counts the matching objects of the container's subtree. A container that cannot be opened, or a filter that the
-   * server refuses, counts 0 without an entry, and a search that breaks off gives what it had counted.
+   * Counts the matching objects of the container's subtree. A container that cannot be opened, or a malformed filter,
+   * counts 0 without an entry, and a search that breaks off gives what it had counted.
    */
   public native int GetCount(Properties connection, String container, String filter, NativeError errors);
 
