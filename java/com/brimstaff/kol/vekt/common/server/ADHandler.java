@@ -150,12 +150,12 @@ public class ADHandler {
   // ---- Group membership and group reports ----
 
   /**
-   * Reports a group's members with their nesting path; {@code domains} holds the logons for other domains. Only members
-   * whose class is in {@code classes}, in any case, get a row, so an empty list gives none. Besides the attributes a
-   * row has "HEIRARCHY", the common names of the groups from this one down to the member's, "MEMBER_VIA_GROUP", the DN
-   * of the member's own group, and "MEETS_ZUL_FILTER". The <a href="records.md#member-criteria">member criteria</a>
-   * choose members, and the <a href="records.md#connections-by-domain">connections by domain</a> open those of other
-   * domains.
+   * Reports the members of the group with this DN, with their nesting path; {@code domains} holds the logons for other
+   * domains, and may be null. {@code criteria} may be an empty {@code Properties}, but not null. Only members whose
+   * class is in {@code classes}, in any case, get a row, so an empty list gives none. Besides the attributes a row has
+   * "HEIRARCHY", the common names of the groups from this one down to the member's, "MEMBER_VIA_GROUP", the DN of the
+   * member's own group, and "MEETS_ZUL_FILTER". The <a href="records.md#member-criteria">member criteria</a> choose
+   * members, and the <a href="records.md#connections-by-domain">connections by domain</a> open those of other domains.
    */
   public native void GetAdvGrpMembers(Properties connection, String group, ArrayList<?> attributes,
       ArrayList<?> classes, Properties criteria, Properties domains, boolean directOnly, NativeListener listener,
@@ -259,7 +259,9 @@ public class ADHandler {
       NativeError errors, Properties options);
 
   /**
-   * Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0. Takes <a
+   * Changes the one user that the filter matches. No match, or several, makes an entry and still returns 0, as does a
+   * password that the domain refuses; a null password is left alone. {@code groups} are the DNs of groups to join; with
+   * {@code clearGroups} the user also leaves every group that they do not name. Takes <a
    * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
    * href="records.md#terminal-services-records">terminal-services records</a> and <a
    * href="records.md#winnt-records">WinNT records</a>.
@@ -269,11 +271,13 @@ public class ADHandler {
       NativeError errors, boolean clearGroups, boolean skipDialIn);
 
   /**
-   * Creates a user. One whose password is refused is deleted again. The mailbox request has no effect. The account
-   * stays disabled unless a flag record clears 0x2 of userAccountControl. Takes <a
-   * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a>, <a
-   * href="records.md#terminal-services-records">terminal-services records</a>, <a href="records.md#winnt-records">WinNT
-   * records</a> and <a href="records.md#display-name-records">display-name records</a>.
+   * Creates a user. The password and principal name must not be null: the password is always set, and one that the
+   * domain's policy refuses, even an empty one, has the user deleted again. {@code groups} are the DNs of the groups to
+   * join. The mailbox request has no effect. The account stays disabled unless a flag record clears 0x2 of
+   * userAccountControl. Takes <a href="records.md#attribute-records">attribute records</a>, <a
+   * href="records.md#flag-records">flag records</a>, <a href="records.md#terminal-services-records">terminal-services
+   * records</a>, <a href="records.md#winnt-records">WinNT records</a> and <a
+   * href="records.md#display-name-records">display-name records</a>.
    */
   public native long AddUser(Properties connection, String container, String name, String logonName, String password,
       ArrayList<?> attributes, ArrayList<?> flags, ArrayList<?> terminal, ArrayList<?> winNT, ArrayList<?> groups,
@@ -339,12 +343,13 @@ public class ADHandler {
   public native String GetLocalDomain();
 
   /**
-   * Checks a domain's controllers and account, and returns the other connection keys; empty if the check fails. The
-   * keys: "DEFAULT_NAMING_CONTEXT", "ROOT_DOMAIN_NAMING_CONTEXT", "SCHEMA_NAMING_CONTEXT",
-   * "CONFIGURATION_NAMING_CONTEXT", "DOMAIN_DNS_NAME", "DOMAIN_FLAT_NAME", "USER_DOMAIN_DNS_NAME" and
-   * "USER_DOMAIN_FLAT_NAME" ("-" when unknown), "DOMAIN_SID", "DOMAIN_GUID", "DOMAIN_FUNCTIONAL_LEVEL" and
-   * "FOREST_FUNCTIONAL_LEVEL" (such as "Windows Server 2008 R2"), "FOREST_NAME", "FOREST_DN", "FOREST_DNS_ZONES" and
-   * "DOMAIN_DNS_ZONES" (empty when absent), and "UPN_SUFFIXES".
+   * Checks a domain's controllers and account, and returns the other connection keys, to be added to the connection;
+   * empty if the check fails. {@code domain} is a connection, which needs no naming context. The keys:
+   * "DEFAULT_NAMING_CONTEXT", "ROOT_DOMAIN_NAMING_CONTEXT", "SCHEMA_NAMING_CONTEXT", "CONFIGURATION_NAMING_CONTEXT",
+   * "DOMAIN_DNS_NAME", "DOMAIN_FLAT_NAME", "USER_DOMAIN_DNS_NAME" and "USER_DOMAIN_FLAT_NAME" ("-" when unknown),
+   * "DOMAIN_SID", "DOMAIN_GUID", "DOMAIN_FUNCTIONAL_LEVEL" and "FOREST_FUNCTIONAL_LEVEL" (such as "Windows Server 2008
+   * R2"), "FOREST_NAME", "FOREST_DN", "FOREST_DNS_ZONES" and "DOMAIN_DNS_ZONES" (empty when absent), and
+   * "UPN_SUFFIXES".
    */
   public native Properties GetDomainDetails(Properties domain, NativeError errors);
 
@@ -375,12 +380,13 @@ public class ADHandler {
   // ---- Permissions of directory objects ----
 
   /**
-   * Gives a row for each entry of the object's DACL under "acls", or null when the object cannot be opened. A
-   * descriptor that the server withholds gives no "acls" and no error entry. A row has "trustee" (the account's name,
-   * or the SID), "sid", "domain", "aceType" (a message key), "accessMask" (decimal), "permission" (the key of full
-   * control, or a list of keys), "objectTypeGUID" and "objectTypeStr" for an entry of one property or right, and
-   * "appliesTo" (a key, or the name of the class that inherits it, when "appliesToObject" is "true"). The locale, such
-   * as 0x409, chooses the display specifiers that name classes; one that the forest lacks leaves classes unnamed.
+   * Gives a row for each entry of the object's DACL under "acls", or null, without an entry, when the object cannot be
+   * opened. A descriptor that the server withholds gives no "acls" and no error entry. A row has "trustee" (the
+   * account's name, or the SID), "sid", "domain", "aceType" (a message key), "accessMask" (decimal), "permission" (the
+   * key of full control, or a list of keys), "objectTypeGUID" and "objectTypeStr" for an entry of one property or
+   * right, and "appliesTo" (a key, or the name of the class that inherits it, when "appliesToObject" is "true"). The
+   * locale, such as 0x409, chooses the display specifiers that name classes; one that the forest lacks leaves classes
+   * unnamed.
    */
   public native Properties GetACLsFromDN(Properties connection, String dn, long locale, NativeError errors);
 
@@ -484,7 +490,8 @@ public class ADHandler {
 
   /**
    * Sends the objects on which the trustee, or one of its groups, has an entry that fits all templates. The templates
-   * are <a href="records.md#permission-rows">permission rows</a>; a mask of 0xFFFFFFFF matches any.
+   * are <a href="records.md#permission-rows">permission rows</a>; a mask of 0xFFFFFFFF matches any. A row has
+   * "distinguishedName" and "name", each a String, "objectClass", a list, and "FQDN", the canonical name.
    */
   public native void Search(Properties connection, String container, String trusteeSid, ArrayList<?> templates,
       NativeListener listener, NativeError errors);
@@ -510,8 +517,8 @@ public class ADHandler {
   public native ArrayList<?> GetExtendedRights(Properties connection, String schemaIdGuid, NativeError errors);
 
   /**
-   * Counts the matching objects of the container's subtree. A container that cannot be opened counts 0 without an
-   * entry, and a search that breaks off gives what it had counted.
+   * Counts the matching objects of the container's subtree. A container that cannot be opened, or a malformed filter,
+   * counts 0 without an entry, and a search that breaks off gives what it had counted.
    */
   public native int GetCount(Properties connection, String container, String filter, NativeError errors);
 

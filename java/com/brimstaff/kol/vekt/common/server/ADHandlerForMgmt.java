@@ -13,8 +13,10 @@ public class ADHandlerForMgmt {
   // ---- Management of users ----
 
   /**
-   * Changes the user with this SID or, without one, this GUID, and sends it back as a row. Its WinNT records may name
-   * {@code userFlags}, {@code PasswordExpired}, {@code PrimaryGroupID} and {@code MaxStorage}; another property is
+   * Changes the user with this SID or, without one, this GUID, and sends it back as a row with the attributes of
+   * {@code names}. {@code winNTName} is the account's sAMAccountName, through which the WinNT records are written:
+   * without it they are passed over, and a name of the form "DOMAIN\name" fails with 0x800708ad. Its WinNT records may
+   * name {@code userFlags}, {@code PasswordExpired}, {@code PrimaryGroupID} and {@code MaxStorage}; another property is
    * refused with 0x80005006 and a warning, and the other records are still written. Takes <a
    * href="records.md#attribute-records">attribute records</a>, <a href="records.md#flag-records">flag records</a> and
    * <a href="records.md#winnt-records">WinNT records</a>.

@@ -118,7 +118,8 @@ public class ADHandlerGPO {
    * other domains. A row holds, each in a list, the GPO's "displayName", "flags" and "distinguishedName" when they are
    * among the attributes, and "gpoDomName"; the container's "linkedObjDN", "linkedObjCN", "linkedObjGUID",
    * "linkedObjName" and "linkedObjClass"; and "gPOptions", "gpoLinkStatus", "isInherited" ("1" for a link from above),
-   * "inheritancePath", "combinedGUID" and "linkPriority", counted from 1.
+   * "inheritancePath", "combinedGUID" and "linkPriority", counted from 1. "linkedObjCN" is the canonical name, such as
+   * "corp.example/Sales". With {@code walksUp} a container also gets the links of the OUs and the domain above it.
    */
   public native void GetAllGPOLinks(String namingContext, Properties connections, ArrayList<String> attributes,
       ArrayList<String> containerDns, boolean walksUp, boolean includesDisabled, boolean putsEnforcedFirst,
@@ -166,11 +167,15 @@ public class ADHandlerGPO {
   public native void GetLinkedGPOs(Properties connection, ArrayList<String> attributes,
       ArrayList<String> containerGuids, NativeListener listener, NativeError errors);
 
-  /** Reports the GPOs that an LDAP filter selects. */
+  /**
+   * Reports the GPOs that an LDAP filter selects. The filter is used as given over the whole domain, so it selects the
+   * GPOs itself, as "(objectClass=groupPolicyContainer)" does. With "distinguishedName" among the attributes a row also
+   * has "GPOLinkedObjects", the canonical names of the containers that link the GPO, such as "corp.example/Sales".
+   */
   public native void GetGPOsWithListener(
       Properties connection, String filter, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
-  /** Gives the GPOs that an LDAP filter selects, or null when there is none. */
+  /** Gives the GPOs that an LDAP filter selects, or null when there is none; the rows as in GetGPOsWithListener. */
   public native ArrayList<Properties> GetGPOsWithoutListener(
       Properties connection, String filter, ArrayList<String> attributes, NativeError errors);
 
