@@ -490,7 +490,8 @@ public class ADHandler {
 
   /**
    * Sends the objects on which the trustee, or one of its groups, has an entry that fits all templates. The templates
-   * are <a href="records.md#permission-rows">permission rows</a>; a mask of 0xFFFFFFFF matches any. A row has
+   * are <a href="records.md#permission-rows">permission rows</a>, whose mask an entry holds whole; 0xFFFFFFFF fits
+   * only an entry with all 32 bits. A row has
    * "distinguishedName" and "name", each a String, "objectClass", a list, and "FQDN", the canonical name.
    */
   public native void Search(Properties connection, String container, String trusteeSid, ArrayList<?> templates,
