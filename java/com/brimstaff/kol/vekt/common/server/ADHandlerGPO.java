@@ -119,7 +119,8 @@ public class ADHandlerGPO {
    * among the attributes, and "gpoDomName"; the container's "linkedObjDN", "linkedObjCN", "linkedObjGUID",
    * "linkedObjName" and "linkedObjClass"; and "gPOptions", "gpoLinkStatus", "isInherited" ("1" for a link from above),
    * "inheritancePath", "combinedGUID" and "linkPriority", counted from 1. "linkedObjCN" is the canonical name, such as
-   * "corp.example/Sales". With {@code walksUp} a container also gets the links of the OUs and the domain above it.
+   * "corp.example/Sales". "gPOptions" is a list that holds the container's own list of its option, "0" when it has
+   * none. With {@code walksUp} a container also gets the links of the OUs and the domain above it.
    */
   public native void GetAllGPOLinks(String namingContext, Properties connections, ArrayList<String> attributes,
       ArrayList<String> containerDns, boolean walksUp, boolean includesDisabled, boolean putsEnforcedFirst,
