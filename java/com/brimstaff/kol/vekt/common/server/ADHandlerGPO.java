@@ -113,7 +113,8 @@ public class ADHandlerGPO {
       Properties connection, ArrayList<String> attributes, NativeListener listener, NativeError errors);
 
   /**
-   * Reports the links that apply to each container, in order of precedence. The <a
+   * Reports the links that apply to each listed OU, domain or site, in order of precedence; another container, such as
+   * "CN=Users", gets no row. The <a
    * href="records.md#connections-by-domain">connections by domain</a> must hold the naming context, and serve GPOs of
    * other domains. A row holds, each in a list, the GPO's "displayName", "flags" and "distinguishedName" when they are
    * among the attributes, and "gpoDomName"; the container's "linkedObjDN", "linkedObjCN", "linkedObjGUID",
