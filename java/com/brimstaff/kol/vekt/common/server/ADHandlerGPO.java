@@ -86,7 +86,10 @@ public class ADHandlerGPO {
   public native ArrayList<Properties> GPOEnableDisable(
       Properties connection, int flags, ArrayList<String> gpoGuids, NativeError errors);
 
-  /** Sets the attribute "ATTRIB_LDAP_NAME" of a GPO to "ATTRIB_VALUE". */
+  /**
+   * Sets the attribute "ATTRIB_LDAP_NAME" of a GPO to "ATTRIB_VALUE", a <a href="records.md#gpo-attribute-records">GPO
+   * attribute record</a>.
+   */
   public native void SetGPOProperties(Properties connection, String gpoDn, Properties attribute, NativeError errors);
 
   /** Gives a GPO a display name that no GPO has yet. */
@@ -102,10 +105,15 @@ public class ADHandlerGPO {
    */
   public native ArrayList<Properties> GetWMIFilters(Properties connection, NativeError errors);
 
-  /** Gives "domain", "filterId" and "flag" of a GPO's WMI filter, or none of them. */
+  /**
+   * Gives "domain", "filterId" and "flag" of a GPO's WMI filter, a <a href="records.md#wmi-filter-records">WMI filter
+   * record</a>, or none of them.
+   */
   public native Properties GetAppliedWMIFilter(String gpoDn, Properties connection, NativeError errors);
 
-  /** Sets a GPO's WMI filter, or with null removes it. */
+  /**
+   * Sets a GPO's WMI filter, a <a href="records.md#wmi-filter-records">WMI filter record</a>, or with null removes it.
+   */
   public native void SetWMIFilter(String gpoDn, Properties filter, Properties connection, NativeError errors);
 
   /** Reports the domain's containers that block inheritance. */
@@ -200,27 +208,34 @@ public class ADHandlerGPO {
   /** Deletes a GPO and its links. */
   public native void DeleteGPO(Properties connection, String gpoDn, NativeError errors);
 
-  /** Adds a row with "regId" and "state" for each setting: 1 enabled, 2 disabled, 3 not configured, -1 unknown. */
+  /**
+   * Adds a row with "regId" and "state" for each setting: 1 enabled, 2 disabled, 3 not configured, -1 unknown. The
+   * settings and maps are described with the <a href="records.md#registry-settings">registry settings</a>.
+   */
   public native void GetRegSettingsState(Properties connection, String gpoDn, boolean isMachine, ArrayList<?> settings,
       Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> rows, NativeError errors);
 
   /**
-   * Writes one registry setting and saves the GPO. The result is always empty. A number that is not all digits (code
-   * 13), or an old value that cannot be deleted, is reported and nothing is saved; after a failed logon the GPO is not
-   * opened.
+   * Writes one registry setting and saves the GPO. The <a href="records.md#registry-settings">registry settings</a>
+   * describe the components and lists. The result is always empty. A number that is not all digits (code 13), or an
+   * old value that cannot be deleted, is reported and nothing is saved; after a failed logon the GPO is not opened.
    */
   public native Properties UpdateGpoRegSetting(Properties connection, String gpoDn, ArrayList<?> components,
       ArrayList<?> lists, int state, boolean isMachine, NativeError errors);
 
   /**
-   * Returns the state of a setting. When it is enabled, its components and lists receive "curVal". After a failed logon
-   * it reports the logon's code and opens no GPO, as do the other natives that open one.
+   * Returns the state of a setting. When it is enabled, its components and lists receive "curVal". The arguments are
+   * described with the <a href="records.md#registry-settings">registry settings</a>. After a failed logon it reports
+   * the logon's code and opens no GPO, as do the other natives that open one.
    */
   public native int GetRegSettingDetails(Properties connection, String gpoDn, boolean isMachine, Properties components,
       Properties lists, Properties valueMap, Properties checkBoxMap, Properties comboBoxMap, ArrayList<?> componentKeys,
       ArrayList<?> listKeys, NativeError errors);
 
-  /** {@link #GetRegSettingDetails} for many settings: the arguments and the result are keyed by their identifiers. */
+  /**
+   * {@link #GetRegSettingDetails} for many settings: the arguments and the result are keyed by their identifiers, as
+   * the <a href="records.md#registry-settings">registry settings</a> say.
+   */
   public native Properties GetAllRegSettingDetails(Properties connection, String gpoDn, ArrayList<?> userIds,
       ArrayList<?> machineIds, Properties components, Properties lists, Properties valueMaps, Properties checkBoxMaps,
       Properties comboBoxMaps, Properties componentKeys, Properties listKeys, NativeError errors);
@@ -228,20 +243,22 @@ public class ADHandlerGPO {
   /**
    * Adds and removes entries of a DACL, and returns their outcomes under "Added" and "Removed". A row with a malformed
    * GUID or an unknown entry type fails with 0x80070057 and one with an unknown name with 0x80070534; an entry already
-   * there is not added again.
+   * there is not added again. The rows are <a href="records.md#gpo-permission-rows">GPO permission rows</a>.
    */
   public native Properties SetObjectPermissions(
       String dn, ArrayList<?> permissions, Properties connection, NativeError errors);
 
   /**
    * Lets the editor change the DACL of the request's "gpoDN" as SDDL, and returns 1 when that was written. A text
-   * without a DACL, which would open the GPO to everyone, is refused.
+   * without a DACL, which would open the GPO to everyone, is refused. See <a href="records.md#sddl-requests">SDDL
+   * requests</a>.
    */
   public native int SetSDDLPermissions(Properties request, Object editor, Properties connection, NativeError errors);
 
   /**
    * Sends a row for each distinct entry of each GPO's DACL. The attributes must include nTSecurityDescriptor. After a
-   * failed logon, owners and trustees are named by their SIDs.
+   * failed logon, owners and trustees are named by their SIDs. The rows are described with the <a
+   * href="records.md#gpo-permission-rows">GPO permission rows</a>.
    */
   public native void GetGPOPermissions(
       String filter, Properties connection, NativeListener listener, ArrayList<?> attributes, NativeError errors);
