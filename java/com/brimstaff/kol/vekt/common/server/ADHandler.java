@@ -1353,7 +1353,10 @@ public class ADHandler {
 
   // ---- Creation, deletion, settings and permissions of Group Policy objects ----
 
-  /** Lists the subkeys, values, installed products or components of each requested registry key. */
+  /**
+   * Lists the subkeys, values, installed products or components of each requested registry key, as the <a
+   * href="records.md#registry-requests">registry requests</a> say.
+   */
   public native void GetSubKeysAndValueDetails(ArrayList<?> requests, ArrayList<?> results, String mode, String server,
       Properties connection, NativeError errors);
 
