@@ -418,7 +418,10 @@ public class ADHandler {
   public native void GetObjectsWithFullPermission(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, String trusteeSid, NativeError errors);
 
-  /** Reports the objects of the chosen types on which the trustee has full control, or else any entry at all. */
+  /**
+   * Reports the objects of the chosen types on which the trustee has full control, or else any entry at all. The types
+   * are <a href="records.md#options-of-permission-reports">options of permission reports</a>.
+   */
   public native void GetObjectsWithPermission(Properties connection, String container, ArrayList<?> attributes,
       String permission, String checksContainer, Properties objectTypes, Properties unusedAceOptions,
       NativeListener listener, String trusteeSid, NativeError errors);
@@ -580,7 +583,10 @@ public class ADHandler {
 
   // ---- Permission reports of folders and shares ----
 
-  /** Sends a row for each entry of each disk share and its folder; the same row object each time. */
+  /**
+   * Sends a row for each entry of each disk share and its folder; the same row object each time. The <a
+   * href="records.md#options-of-permission-reports">options of permission reports</a> choose the entries.
+   */
   public native void GetAllShares(Properties connection, NativeListener listener, NativeError errors, String server,
       ArrayList<String> criteria, Properties showOnly, Properties exclude);
 
@@ -590,7 +596,10 @@ public class ADHandler {
   /** The name, DN and GUID of each subnet of the forest. */
   public native ArrayList<?> GetAllSubnets(Properties connection, NativeError errors);
 
-  /** Sends the selected, merged entries of a folder and of {@code depth} levels below it; -1 is all. */
+  /**
+   * Sends the selected, merged entries of a folder and of {@code depth} levels below it; -1 is all. The <a
+   * href="records.md#options-of-permission-reports">options of permission reports</a> select them.
+   */
   public native void GetFilesAndFolderPermissions(Properties connection, String folder, String parentFolder, int depth,
       NativeListener listener, Properties showOnly, Properties exclude, ArrayList<String> criteria, NativeError errors);
 
@@ -629,7 +638,10 @@ public class ADHandler {
   public native void GetFilesOverFullControl(
       Properties connection, String root, String trusteeDn, Object unused, NativeListener listener, NativeError errors);
 
-  /** Sends the entries of the folders on which a SID has exactly this mask, or with 0 any; depth 1 is the root. */
+  /**
+   * Sends the entries of the folders on which a SID has exactly this mask, or with 0 any; depth 1 is the root. Its <a
+   * href="records.md#options-of-permission-reports">options</a> leave folders and entries out.
+   */
   public native void GetFilesOverAnyControl(Properties connection, String root, String trusteeDn,
       ArrayList<String> trusteeSids, Object unused, String permission, int depth, boolean includesShare,
       Properties options, NativeListener listener, NativeError errors);
