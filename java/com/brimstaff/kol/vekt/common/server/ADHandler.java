@@ -667,11 +667,17 @@ public class ADHandler {
   public native void GetSmartCardEnabledUsers(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Lists the users who may log on in all (mode 1) or none of the hours, each a "dayByte" and a "timeBit". */
+  /**
+   * Lists the users who may log on in all (mode 1) or none of the hours, each a "dayByte" and a "timeBit", as the <a
+   * href="records.md#password-policies-and-logon-hours">logon hours</a> say.
+   */
   public native void GetLogonHourReports(Properties connection, String container, ArrayList<?> attributes,
       NativeListener listener, ArrayList<?> criteria, int mode, NativeError errors);
 
-  /** Lists the locked-out users; each policy has "PSO_DIS_NAME" and "LOCK_OUT_DURATION", and durations count 100 ns. */
+  /**
+   * Lists the locked-out users; each policy has "PSO_DIS_NAME" and "LOCK_OUT_DURATION", and durations count 100 ns. The
+   * <a href="records.md#password-policies-and-logon-hours">password policies</a> say how they are read.
+   */
   public native void GetLockedOutAccounts(Properties connection, String container, ArrayList<?> attributes,
       ArrayList<?> policies, long domainDuration, NativeListener listener, NativeError errors);
 
@@ -756,24 +762,33 @@ public class ADHandler {
   public native void GetAccountNeverExpiredUsers(
       Properties connection, String container, ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Lists the users whose password expires within the window; age and window count 100 ns. */
+  /**
+   * Lists the users whose password expires within the window; age and window count 100 ns. The policies are <a
+   * href="records.md#password-policies-and-logon-hours">password policies</a>.
+   */
   public native void GetSoonToPasswordExpireUsersForW2K8(Properties connection, String container,
       ArrayList<?> attributes, ArrayList<?> policies, long domainAge, long window, NativeListener listener,
       NativeError errors);
 
-  /** Lists the users whose password has expired; each policy has "PSO_DIS_NAME" and "MAX_PWD_AGE". */
+  /**
+   * Lists the users whose password has expired; each policy has "PSO_DIS_NAME" and "MAX_PWD_AGE", as the <a
+   * href="records.md#password-policies-and-logon-hours">password policies</a> say.
+   */
   public native void GetPasswordExpiredUsersForW2K8(Properties connection, String container, ArrayList<?> attributes,
       ArrayList<?> policies, long domainAge, NativeListener listener, NativeError errors);
 
   /**
    * Counts the users of the filter whose password expires within the window. A container that cannot be opened gives 0
    * and an error entry, as in the other two counts below; a search that breaks off gives what it had counted, with a
-   * log line only.
+   * log line only. The policies are <a href="records.md#password-policies-and-logon-hours">password policies</a>.
    */
   public native int GetSoonToPasswordExpireCountForW2K8(Properties connection, String container, boolean oneLevel,
       ArrayList<?> policies, long domainAge, long window, String filter, NativeError errors);
 
-  /** Counts the users of the filter whose password has expired. */
+  /**
+   * Counts the users of the filter whose password has expired. The policies are <a
+   * href="records.md#password-policies-and-logon-hours">password policies</a>.
+   */
   public native int GetPasswordExpiredCountForW2K8(Properties connection, String container, boolean oneLevel,
       ArrayList<?> policies, long domainAge, String filter, NativeError errors);
 
@@ -833,11 +848,17 @@ public class ADHandler {
   public native void GetManagerBasedUsers(Properties connection, String container, String manager,
       ArrayList<?> attributes, NativeListener listener, NativeError errors);
 
-  /** Counts the users whose password never expires, with those who must change it first. */
+  /**
+   * Counts the users whose password never expires, with those who must change it first. {@code neverExpiring} lists
+   * the DNs of <a href="records.md#password-policies-and-logon-hours">password policies</a> that never expire.
+   */
   public native int GetPwdNeverExpireCountForW2K8(Properties connection, String container, boolean oneLevel,
       ArrayList<?> neverExpiring, int domainRule, NativeError errors);
 
-  /** Lists the users whose password never expires: by flag, by a listed policy, or by a domain rule of 0. */
+  /**
+   * Lists the users whose password never expires: by flag, by a listed policy, or by a domain rule of 0. {@code
+   * neverExpiring} lists the DNs of <a href="records.md#password-policies-and-logon-hours">password policies</a>.
+   */
   public native void GetPwdNeverExpireUsersForW2K8(Properties connection, String container, ArrayList<?> attributes,
       ArrayList<?> neverExpiring, int domainRule, NativeListener listener, NativeError errors);
 
