@@ -101,7 +101,10 @@ public class ADHandler {
   public native Properties GetObjectProperties(
       Properties connection, String distinguishedName, ArrayList<?> attributes, NativeError errors);
 
-  /** Reads attributes of one object; its groups are also sought in {@code forests}, which may be null. */
+  /**
+   * Reads attributes of one object; its groups are also sought in the <a href="records.md#forests">forests</a>, which
+   * may be null.
+   */
   public native Properties GetObjectPropertiesWithMemberOfDN(Properties connection, String distinguishedName,
       ArrayList<?> attributes, NativeError errors, boolean resolveNames, boolean allValues, ArrayList<?> forests);
 
@@ -1397,7 +1400,10 @@ public class ADHandler {
   public native String GetRegistryKeyValue(
       String rootName, String path, String valueName, String server, Properties connection, NativeError errors);
 
-  /** Puts what a folder holds, unless it is hidden, into the result under its full path. */
+  /**
+   * Puts what a folder holds, unless it is hidden, into the result under its full path: a {@code Properties} with
+   * "folderName", "isDirectory" and "hasChildren", each "true" or "false" but the name.
+   */
   public native void GetFilesAndDirectories(
       String folder, Properties connection, Properties result, NativeError errors);
 
