@@ -14,6 +14,10 @@ class _jobject;  // NOLINT(bugprone-reserved-identifier): JNI's own name.
 
 namespace vekt {
 
+/// The Java class that a conversion type stands for, as a refusal names it: a wrapper class's own, or a value's below.
+template <class T>
+inline constexpr TextView kJavaClassOf = T::kJavaClass;
+
 /// Where a value from Java sits among the arguments of a native, so that a refusal can say which value it was.
 struct ArgumentPlace {
   /// The argument: 0 is the connection, 1 the first that the entry point hands to the method; -1 when unknown.
@@ -77,7 +81,7 @@ class JavaObject {
     } else if constexpr (requires(T optional) { optional.has_value(); }) {
       return reference_ == nullptr ? T() : T(As<typename T::value_type>());
     } else {
-      if (!Is<T>()) Refuse(JavaClassName<T>());
+      if (!Is<T>()) Refuse(kJavaClassOf<T>);
       return Unchecked<T>();
     }
   }
@@ -115,44 +119,25 @@ class JavaObject {
     return T(Checked(), *this);
   }
 
-  template <class T>
-  static constexpr TextView JavaClassName() {
-    if constexpr (std::same_as<T, Text>) {
-      return u"String";
-    } else if constexpr (std::same_as<T, Texts>) {
-      return u"ArrayList";
-    } else if constexpr (std::same_as<T, Bytes>) {
-      return u"byte[]";
-    } else if constexpr (std::same_as<T, int32_t>) {
-      return u"Integer";
-    } else if constexpr (std::same_as<T, int64_t>) {
-      return u"Long";
-    } else if constexpr (std::same_as<T, uint8_t>) {
-      return u"Byte";
-    } else if constexpr (std::same_as<T, bool>) {
-      return u"Boolean";
-    } else {
-      return T::kJavaClass;
-    }
-  }
-
   _jobject* reference_ = nullptr;
   /// Only for what came from the native's arguments.
   std::shared_ptr<const ArgumentPlace> place_;
 };
 
-#define VEKT_DECLARE_JAVA_VALUE(T) \
-  template <>                      \
-  bool JavaObject::Is<T>() const;  \
-  template <>                      \
+#define VEKT_DECLARE_JAVA_VALUE(T, javaClass)            \
+  template <>                                            \
+  inline constexpr TextView kJavaClassOf<T> = javaClass; \
+  template <>                                            \
+  bool JavaObject::Is<T>() const;                        \
+  template <>                                            \
   T JavaObject::Unchecked<T>() const
-VEKT_DECLARE_JAVA_VALUE(Text);
-VEKT_DECLARE_JAVA_VALUE(Texts);
-VEKT_DECLARE_JAVA_VALUE(Bytes);
-VEKT_DECLARE_JAVA_VALUE(int32_t);
-VEKT_DECLARE_JAVA_VALUE(int64_t);
-VEKT_DECLARE_JAVA_VALUE(uint8_t);
-VEKT_DECLARE_JAVA_VALUE(bool);
+VEKT_DECLARE_JAVA_VALUE(Text, u"String");
+VEKT_DECLARE_JAVA_VALUE(Texts, u"ArrayList");
+VEKT_DECLARE_JAVA_VALUE(Bytes, u"byte[]");
+VEKT_DECLARE_JAVA_VALUE(int32_t, u"Integer");
+VEKT_DECLARE_JAVA_VALUE(int64_t, u"Long");
+VEKT_DECLARE_JAVA_VALUE(uint8_t, u"Byte");
+VEKT_DECLARE_JAVA_VALUE(bool, u"Boolean");
 #undef VEKT_DECLARE_JAVA_VALUE
 
 /// A parameter that takes a Java object or any text, which becomes a String.
