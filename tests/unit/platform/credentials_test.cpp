@@ -23,6 +23,13 @@ TEST(Credentials, OnlyWhatAnAccountCouldHaveMayLogOn) {
       {{Concat(Filler(256), u"@", Filler(255)), u"secret"}, true},
       {{Concat(Filler(257), u"@example.test"), u"secret"}, false},
       {{Concat(u"ann@", Filler(256)), u"secret"}, false},
+      // The domain holds no "@", and what precedes the last one is the name.
+      {{Concat(Filler(200), u"@", Filler(100), u"@example.test"), u"secret"}, false},
+      {{Concat(Filler(100), u"@", Filler(100), u"@", Filler(200)), u"secret"}, true},
+      // A bare name is an account's name, and an empty one is a wrong one.
+      {{Filler(256), u"secret"}, true},
+      {{Filler(257), u"secret"}, false},
+      {{u"", u"secret"}, true},
       {{std::nullopt, Filler(70'000)}, true},
   };
   for (const auto& [credentials, couldLogOn] : cases) {
