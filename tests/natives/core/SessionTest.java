@@ -1,6 +1,7 @@
 package natives.core;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertSame;
 import static org.junit.jupiter.api.Assertions.assertThrows;
@@ -11,6 +12,7 @@ import static support.Values.list;
 
 import com.brimstaff.kol.vekt.common.server.NativeError;
 import java.time.Duration;
+import java.util.Collections;
 import java.util.List;
 import java.util.Properties;
 import java.util.stream.Collectors;
@@ -180,6 +182,15 @@ class SessionTest extends NativeTest {
     List<String> refusals = List.of("connection is null", "connection: GC_LIST is not an ArrayList",
         "container is null", "attributes, element 1 is not a String", "listener is null");
     assertEquals(refusals, errors.getEntries().stream().map(entry -> entry.detail).collect(Collectors.toList()));
+    // Named by the domain once the connection has been read, and with the system's text for the code.
+    assertEquals(List.of("", "", "example.test", "example.test", "example.test"),
+        errors.getEntries().stream().map(entry -> entry.name).collect(Collectors.toList()));
+    assertEquals(Collections.nCopies(5, List.of("SEVERE", "", errors.getEntries().get(0).text)),
+        errors.getEntries()
+            .stream()
+            .map(entry -> List.of(entry.severity, entry.key, entry.text))
+            .collect(Collectors.toList()));
+    assertFalse(errors.getEntries().get(0).text.isEmpty());
     log.assertContains(refusals.stream().map(refusal -> "an argument was refused: " + refusal).toArray(String[] ::new));
     listener.assertColumn("cn");
   }
