@@ -20,6 +20,18 @@ inline bool CouldBeAccount(TextView name, TextView domain, TextView password) {
          password.size() <= kLongestPassword;
 }
 
+/// Whether some account could log on with this name, "DOMAIN\\name", "name@domain" or a bare name, and password.
+inline bool CouldLogOnAs(TextView account, TextView password) {
+  const size_t separator = account.find(u'\\');
+  if (separator != TextView::npos) {
+    return CouldBeAccount(account.substr(separator + 1), account.substr(0, separator), password);
+  }
+  // A logon name, "name@domain", whose suffix may be as long as a domain's name.
+  const size_t at = account.rfind(u'@');
+  if (at == TextView::npos) return CouldBeAccount(account, u"", password);
+  return CouldBeAccount(account.substr(0, at), account.substr(at + 1), password);
+}
+
 /// Who to be towards another machine. Without a user name that is the process itself, never "anonymous".
 struct Credentials {
   /// "DOMAIN\name", "name@domain" or a bare name.
@@ -29,18 +41,7 @@ struct Credentials {
   bool operator==(const Credentials&) const = default;
 
   /// Whether some account could have them. The process always can.
-  bool CouldLogOn() const {
-    if (!user) return true;
-    const TextView account(*user);
-    const size_t separator = account.find(u'\\');
-    if (separator != Text::npos) {
-      return CouldBeAccount(account.substr(separator + 1), account.substr(0, separator), password);
-    }
-    // A logon name, "name@domain", whose suffix may be as long as a domain's name.
-    const size_t at = account.rfind(u'@');
-    if (at == Text::npos) return CouldBeAccount(account, u"", password);
-    return CouldBeAccount(account.substr(0, at), account.substr(at + 1), password);
-  }
+  bool CouldLogOn() const { return !user || CouldLogOnAs(*user, password); }
 };
 
 }  // namespace vekt

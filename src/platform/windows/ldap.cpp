@@ -285,7 +285,8 @@ ULONG BindAs(LDAP* handle, const Text& account, const Text& password) {
   if (user.empty()) return LDAP_INVALID_CREDENTIALS;
   // Wine takes an empty password for none at all, and gives up before it has asked the server.
   if (password.empty() && RunsUnderWine()) return LDAP_INVALID_CREDENTIALS;
-  if (!CouldBeAccount(user, domain, password)) return LDAP_INVALID_CREDENTIALS;
+  // The same rule as the pool's: a logon name is measured as a name and a domain.
+  if (!CouldLogOnAs(account, password)) return LDAP_INVALID_CREDENTIALS;
 
   SEC_WINNT_AUTH_IDENTITY_W identity = LogonIdentity(user, domain, password);
   return ldap_bind_sW(handle, nullptr, reinterpret_cast<wchar_t*>(&identity), LDAP_AUTH_NEGOTIATE);
