@@ -129,6 +129,16 @@ std::optional<SecurityDescriptor> EditAsSddl(const SecurityDescriptor& descripto
   return std::nullopt;
 }
 
+/// Whether Java wants the old DACL back after the edit was written. That write cannot be refused any more, so an editor
+/// without the method answers nothing, as one that answers null does.
+JavaObject AskAfterWrite(const JavaObject& editor, const Properties& request) {
+  try {
+    return CallAnyListenerMethod(editor, u"removeACE", {request});
+  } catch (const BadArgument&) {
+    return JavaObject();
+  }
+}
+
 bool WriteDacl(const Session& session, const DirectoryEntry& gpo, const SecurityDescriptor& descriptor) {
   const Result<Impersonation> impersonation = ImpersonateInDomain(session);
   const Status written = impersonation ? WriteDescriptor(gpo, descriptor, kDaclPart) : impersonation.error();
@@ -189,10 +199,10 @@ int32_t GPOManagement::RemoveAceBySDDL(const Properties& request, const JavaObje
   if (!edited || !WriteDacl(*this, *gpo, *edited)) return 0;
 
   // Java does its own share of the removal now, and answers whether the old DACL is to come back.
-  const JavaObject wantsOriginal = CallAnyListenerMethod(editor, u"removeACE", {request});
+  const JavaObject wantsOriginal = AskAfterWrite(editor, request);
   if (wantsOriginal.Is<bool>() && wantsOriginal.As<bool>()) {
     WriteDacl(*this, *gpo, *original);
-    CallAnyListenerMethod(editor, u"removeACE", {request});
+    AskAfterWrite(editor, request);
   }
   return 1;
 }

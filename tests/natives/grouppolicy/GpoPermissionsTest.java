@@ -57,6 +57,13 @@ class GpoPermissionsTest extends GpoFixtures {
     }
   }
 
+  /** An editor that edits and has no say afterwards. */
+  public static final class EditOnly {
+    public String removeSDDLStringAce(Properties request, String sddl) {
+      return sddl.replace("(D;;WP;;;" + STRANGER + ")", "");
+    }
+  }
+
   @BeforeEach
   void makeGpo() {
     admins = DC1.wellKnown("Domain Admins");
@@ -149,6 +156,14 @@ class GpoPermissionsTest extends GpoFixtures {
     assertEquals(dacl.subList(1, 3), daclOf(gpo));
     assertEquals(List.of(2, 1), List.of(undoing.asked, keeping.asked));
     assertArrayEquals(rest, gpo.descriptor(AdObject.OWNER | AdObject.GROUP | AdObject.SACL));
+    errors.assertNone();
+  }
+
+  @Test
+  void anEditorWithoutRemoveAceKeepsTheWrittenEdit() {
+    assertEquals(
+        1, groupPolicy.SetSDDLPermissions(properties("gpoDN", gpo.dn()), new EditOnly(), connection(), errors));
+    assertEquals(dacl.subList(1, 3), daclOf(gpo));
     errors.assertNone();
   }
 
