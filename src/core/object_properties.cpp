@@ -147,7 +147,13 @@ Properties GetObjectPropertiesFromSid(const Session& session, const Text& sid) {
 }
 
 void SetErrorAttrVals(const Session& session, const DirectoryEntry& object) {
-  const std::optional<Names> names = session.errors().GetAttrList();
+  // The object has been changed by now, which a refusal would hide: a list that cannot be read counts as none.
+  std::optional<Names> names;
+  try {
+    names = session.errors().GetAttrList();
+  } catch (const BadArgument&) {
+    Log(kCourse, "The attributes asked for after the change are not a list of names, and none are read");
+  }
   if (!names) return;
   const Result<Row> row = object.Read(*names);
   if (!row || row->attributes.empty()) return;

@@ -8,6 +8,7 @@ import static natives.management.Specs.text;
 import static natives.management.Specs.winNT;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
+import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 import static support.AdObject.USER_PASSWORD;
 import static support.TestDomain.unique;
@@ -106,6 +107,21 @@ class UserCreationTest extends NativeTest {
     add(connection(), ou.dn(), "Bob", USER_PASSWORD, list(record(LARGE_INTEGER, "accountExpires", "no Long")), null);
     errors.assertOnly("SEVERE", "80070057");
     assertFalse(ou.child("Bob").exists());
+  }
+
+  @Test
+  @SuppressWarnings("unchecked")
+  void anAttributeListThatCannotBeReadAfterTheUserIsMadeIsNone() {
+    for (List<?> attributes : List.of(Arrays.asList("objectSid", 7), Arrays.asList("objectSid", null))) {
+      reset();
+      String name = unique("Bob");
+      errors.setAttrList((List<String>) attributes);
+
+      assertEquals(0, add(name), attributes.toString());
+      errors.assertNone();
+      assertTrue(ou.child(name).exists(), attributes.toString());
+      assertNull(errors.getAttrVals(), attributes.toString());
+    }
   }
 
   @Test
